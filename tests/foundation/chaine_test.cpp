@@ -1,0 +1,114 @@
+#include "orvsepa/foundation/chaine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Chaine, LeftAndMidFollowTheirBounds) {
+  const Chaine text("ABCDEF");
+  struct Case {
+    long pos, n;
+    const char* left;
+    const char* mid;
+  } cases[] = {
+      {0, 0, "", ""},     {0, 3, "ABC", "ABC"}, {2, 10, "ABCDEF", "CDEF"},
+      {5, 1, "A", "F"},   {6, 1, "A", ""},      {-1, -2, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pos << "," << c.n);
+    EXPECT_EQ(text.Left(c.n), c.left);
+    EXPECT_EQ(text.Mid(c.pos, c.n), c.mid);
+  }
+}
+
+TEST(Chaine, TrimRemovesEveryOccurrenceAtTheEnds) {
+  Chaine amount("000120300");
+  EXPECT_EQ(amount.TrimLeft('0'), "120300");
+  Chaine name("  Dupont  ");
+  EXPECT_EQ(name.TrimRight(' '), "  Dupont");
+  EXPECT_EQ(name.Trim(' '), "Dupont");
+  Chaine blanks("   ");
+  EXPECT_EQ(blanks.Trim(' '), "");
+}
+
+TEST(Chaine, ToLongIgnoresEverySpace) {
+  struct Case {
+    const char* text;
+    long value;
+  } cases[] = {{" 2 ", 2}, {"x", 0}, {"7", 7}, {"1 2", 12}, {"-42abc", -42},
+               {"+ 5", 5}, {"", 0},  {"0000000123456", 123456}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Chaine(c.text).ToLong(), c.value);
+  }
+}
+
+TEST(Chaine, FormatsLikePrintf) {
+  EXPECT_EQ(Chaine::Format("Paiement[%d]", 2), "Paiement[2]");
+  EXPECT_EQ(Chaine::Format("%06d", 42), "000042");
+  EXPECT_EQ(Chaine::Format("%6.6s", "1234567"), "123456");
+  EXPECT_EQ(Chaine::Format("%016ld", 123456L), "0000000000123456");
+  const std::string long_text(1000, 'x');
+  EXPECT_EQ(Chaine::Format("%s!", long_text.c_str()).Length(), 1001u);
+}
+
+TEST(Chaine, CombinePathJoinsContextSegments) {
+  struct Case {
+    const char* parent;
+    const char* segment;
+    const char* joined;
+  } cases[] = {
+      {"", "Identification", "Identification"},
+      {"Emetteur", "Identification", "Emetteur\\Identification"},
+      {"Emetteur", "", "Emetteur"},
+      {"Export SEPA\\", "Dupont", "Export SEPA\\Dupont"},
+      {"a/", "b", "a/b"},
+      {"C:", "b", "C:b"},
+      {"Export SEPA", "C:\\x", "C:\\x"},
+      {"Export SEPA", "\\\\server\\x", "\\\\server\\x"},
+      {"C:\\a\\b", "\\c", "C:\\c"},
+      {"a\\b", "\\c", "\\c"},
+      {"a\\b", "..", "a"},
+      {"a\\b", "..\\c", "a\\c"},
+      {"a", ".", "a"},
+      {"a", "S.A.R.L.", "a\\S.A.R.L."},
+      {"a", "...", "a\\..."},
+      {"Paiement[1]", "Transaction[2]", "Paiement[1]\\Transaction[2]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.parent << " + " << c.segment);
+    EXPECT_EQ(Chaine(c.parent).CombinePath(c.segment), c.joined);
+  }
+}
+
+TEST(Chaine, Utf8RoundTripsEveryWindows1252Character) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) {
+    if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) continue;
+    all += static_cast<char>(b);
+  }
+  const Chaine text(all.c_str());
+  EXPECT_EQ(Chaine::FromUtf8(text.ToUtf8()), text);
+  EXPECT_EQ(Chaine("\xE9\x80").ToUtf8(), "\xC3\xA9\xE2\x82\xAC");
+  EXPECT_EQ(Chaine::FromUtf8("\xC5\x93 \xE4\xB8\xAD \xFF"), "\x9C ? ?");
+  EXPECT_EQ(Chaine("\x81").ToUtf8(), "?");
+}
+
+TEST(Chaine, PlaceInFieldCutsAndPads) {
+  char field[8];
+  Chaine("ABC").PlaceInField(field, 5, ' ');
+  EXPECT_EQ(std::string(field, 5), "ABC  ");
+  Chaine("ABCDEFGH").PlaceInField(field, 5, '0');
+  EXPECT_EQ(std::string(field, 5), "ABCDE");
+}
+
+TEST(Chaine, CopiesAreIndependent) {
+  Chaine a("abc");
+  Chaine b = a;
+  b.ToUpper();
+  EXPECT_EQ(a, "abc");
+  EXPECT_EQ(b, "ABC");
+  EXPECT_NE(a, b);
+}
+
+}  // namespace
