@@ -5,4 +5,8 @@
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
 
+#include "orvsepa/validation/banking_data.h"
+#include "orvsepa/validation/validation_message.h"
+#include "orvsepa/validation/validation_message_collection.h"
+
 #endif  // ORVSEPA_ORVSEPA_H_

@@ -1,0 +1,54 @@
+// EBankingDataValidationMessage: one finding of a validation, with its level,
+// its French text and the context path of the node it is about.
+#ifndef ORVSEPA_VALIDATION_VALIDATION_MESSAGE_H_
+#define ORVSEPA_VALIDATION_VALIDATION_MESSAGE_H_
+
+#include <cstdint>
+
+#include "orvsepa/export.h"
+#include "orvsepa/foundation/chaine.h"
+
+// A finding: a level, a description (a fixed French sentence in Windows-1252)
+// and a context (the backslash-separated path of the node, empty for the
+// document root). A value type.
+class ORVSEPA_EXPORT EBankingDataValidationMessage {
+ public:
+  enum LevelCode : int32_t {
+    LevelCriticalError = 0,  // the data cannot be used at all
+    LevelError = 1,    // the data breaks a rule of the model or of the format
+    LevelWarning = 2,  // the data will be used but altered, or is doubtful
+  };
+
+  // An empty finding. Its level is LevelWarning, the mildest one, so that a
+  // finding nobody filled in never blocks an export.
+  EBankingDataValidationMessage() = default;
+  EBankingDataValidationMessage(LevelCode level, const Chaine& description,
+                                const Chaine& context);
+  EBankingDataValidationMessage(const EBankingDataValidationMessage&) = default;
+  EBankingDataValidationMessage& operator=(
+      const EBankingDataValidationMessage&) = default;
+  EBankingDataValidationMessage(EBankingDataValidationMessage&&) = default;
+  EBankingDataValidationMessage& operator=(EBankingDataValidationMessage&&) =
+      default;
+  virtual ~EBankingDataValidationMessage();
+
+  LevelCode Level() const { return level_; }
+  const Chaine& Description() const { return description_; }
+  const Chaine& Context() const { return context_; }
+
+  bool IsCriticalError() const { return level_ == LevelCriticalError; }
+  // A critical error is also an error.
+  bool IsError() const {
+    return level_ == LevelCriticalError || level_ == LevelError;
+  }
+
+  // "context: description", or the description alone when the context is empty.
+  Chaine Summary() const;
+
+ private:
+  LevelCode level_ = LevelWarning;
+  Chaine description_;
+  Chaine context_;
+};
+
+#endif  // ORVSEPA_VALIDATION_VALIDATION_MESSAGE_H_
