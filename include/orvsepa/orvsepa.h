@@ -9,4 +9,6 @@
 #include "orvsepa/validation/validation_message.h"
 #include "orvsepa/validation/validation_message_collection.h"
 
+#include "orvsepa/serializers/payment_serializer_tools.h"
+
 #endif  // ORVSEPA_ORVSEPA_H_

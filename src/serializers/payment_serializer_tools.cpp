@@ -1,0 +1,179 @@
+#include "orvsepa/serializers/payment_serializer_tools.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+using ByteMap = std::array<unsigned char, 256>;
+using ByteSet = std::array<bool, 256>;
+
+// Marks a byte that a conversion removes. NUL is never kept, so it can serve.
+constexpr unsigned char kDrop = 0;
+
+constexpr void MapRange(ByteMap& map, unsigned first, unsigned last, char to) {
+  for (unsigned b = first; b <= last; ++b)
+    map[b] = static_cast<unsigned char>(to);
+}
+
+constexpr void Map(ByteMap& map, char from, char to) {
+  map[static_cast<unsigned char>(from)] = static_cast<unsigned char>(to);
+}
+
+constexpr ByteMap Identity() {
+  ByteMap map{};
+  for (unsigned b = 0; b < 256; ++b) map[b] = static_cast<unsigned char>(b);
+  return map;
+}
+
+// Windows-1252 letters with a diacritic become their plain letter; others stay.
+constexpr void AddTransliteration(ByteMap& map) {
+  MapRange(map, 0xC0, 0xC6, 'A');
+  MapRange(map, 0xC7, 0xC7, 'C');
+  MapRange(map, 0xC8, 0xCB, 'E');
+  MapRange(map, 0xCC, 0xCF, 'I');
+  MapRange(map, 0xD0, 0xD0, 'D');
+  MapRange(map, 0xD1, 0xD1, 'N');
+  MapRange(map, 0xD2, 0xD6, 'O');
+  MapRange(map, 0xD8, 0xD8, 'O');
+  MapRange(map, 0xD9, 0xDC, 'U');
+  MapRange(map, 0xDD, 0xDD, 'Y');
+  MapRange(map, 0xE0, 0xE6, 'a');
+  MapRange(map, 0xE7, 0xE7, 'c');
+  MapRange(map, 0xE8, 0xEB, 'e');
+  MapRange(map, 0xEC, 0xEF, 'i');
+  MapRange(map, 0xF0, 0xF0, 'd');
+  MapRange(map, 0xF1, 0xF1, 'n');
+  MapRange(map, 0xF2, 0xF6, 'o');
+  MapRange(map, 0xF8, 0xF8, 'o');
+  MapRange(map, 0xF9, 0xFC, 'u');
+  MapRange(map, 0xFD, 0xFD, 'y');
+}
+
+// Signs the banks refuse but that have a near equivalent. The transliteration
+// produces only letters, so applying these to the same table gives the same
+// result as applying them after.
+constexpr void AddSubstitutions(ByteMap& map) {
+  Map(map, '\t', ' ');
+  Map(map, '\\', '/');
+  Map(map, '\'', ' ');
+  Map(map, '"', ' ');
+  Map(map, '&', ' ');
+  Map(map, '|', ' ');
+  Map(map, '[', '(');
+  Map(map, '{', '(');
+  Map(map, ']', ')');
+  Map(map, '}', ')');
+}
+
+constexpr ByteMap AcceptedMap() {
+  ByteMap map = Identity();
+  AddTransliteration(map);
+  AddSubstitutions(map);
+  return map;
+}
+
+constexpr ByteSet SetOf(std::string_view chars) {
+  ByteSet set{};
+  for (char c : chars) set[static_cast<unsigned char>(c)] = true;
+  return set;
+}
+
+constexpr ByteSet kSepaSet = SetOf(
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz/"
+    "-?:().,'+ ");
+constexpr ByteSet kCfonbSet =
+    SetOf("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ*-./)( ");
+// The CFONB test accepts lower-case letters too: the writers upper-case them.
+constexpr ByteSet kCfonbAcceptedSet = SetOf(
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz*-./() ");
+
+constexpr ByteMap kAcceptedMap = AcceptedMap();
+
+// Each conversion in one table: the accepted character, the format's own
+// replacements, and kDrop for what the format's set lacks.
+constexpr ByteMap SepaMap() {
+  ByteMap map = kAcceptedMap;
+  for (unsigned b = 0; b < 256; ++b) {
+    if (!kSepaSet[map[b]]) map[b] = kDrop;
+  }
+  return map;
+}
+
+constexpr ByteMap CfonbMap() {
+  ByteMap map = kAcceptedMap;
+  for (unsigned b = 0; b < 256; ++b) {
+    unsigned char c = map[b];
+    if (c == '+') c = ' ';
+    if (c == ':' || c == ',') c = '.';
+    if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+    map[b] = kCfonbSet[c] ? c : kDrop;
+  }
+  return map;
+}
+
+constexpr ByteMap kSepaMap = SepaMap();
+constexpr ByteMap kCfonbMap = CfonbMap();
+
+static_assert(kSepaMap[0xE9] == 'e' && kSepaMap[0xDF] == kDrop &&
+              kSepaMap['\''] == ' ');
+static_assert(kCfonbMap['a'] == 'A' && kCfonbMap[','] == '.' &&
+              kCfonbMap['?'] == kDrop);
+
+// Maps every byte, drops the marked ones and collapses each run of spaces of
+// the result into one space (a run that forms only once a character between
+// spaces is dropped collapses too).
+Chaine Convert(const Chaine& text, const ByteMap& map) {
+  std::string out(text.Length(), '\0');
+  char* const begin = out.data();
+  char* end = begin;
+  bool after_space = false;
+  // Branch-free: every byte is written, and the end advances only over those
+  // kept.
+  for (char c : text.View()) {
+    const unsigned char mapped = map[static_cast<unsigned char>(c)];
+    const bool space = mapped == ' ';
+    const bool keep = mapped != kDrop && !(space && after_space);
+    *end = static_cast<char>(mapped);
+    end += keep;
+    after_space = keep ? space : after_space;
+  }
+  out.resize(static_cast<size_t>(end - begin));
+  return Chaine(std::move(out));
+}
+
+bool AllIn(const Chaine& text, const ByteSet& set) {
+  for (char c : text.View()) {
+    if (!set[static_cast<unsigned char>(c)]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The conversions below use tables built on the same map, so that each runs in
+// one pass.
+Chaine EPaymentSerializerTools::ToAcceptedChars(const Chaine& text) {
+  std::string out(text.View());
+  for (char& c : out)
+    c = static_cast<char>(kAcceptedMap[static_cast<unsigned char>(c)]);
+  return Chaine(std::move(out));
+}
+
+Chaine EPaymentSerializerTools::ToSEPAChars(const Chaine& text) {
+  return Convert(text, kSepaMap);
+}
+
+Chaine EPaymentSerializerTools::ToCFONBChars(const Chaine& text) {
+  return Convert(text, kCfonbMap);
+}
+
+bool EPaymentSerializerTools::IsSEPAAcceptedChars(const Chaine& text) {
+  return AllIn(text, kSepaSet);
+}
+
+bool EPaymentSerializerTools::IsCFONBAcceptedChars(const Chaine& text) {
+  return AllIn(text, kCfonbAcceptedSet);
+}
