@@ -4,7 +4,9 @@
 
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
-
+#include "orvsepa/platform/bic.h"
+#include "orvsepa/platform/iban.h"
+#include "orvsepa/platform/rib.h"
 #include "orvsepa/validation/banking_data.h"
 #include "orvsepa/validation/validation_message.h"
 #include "orvsepa/validation/validation_message_collection.h"

@@ -1,0 +1,103 @@
+#include "orvsepa/platform/iban.h"
+
+#include <string_view>
+
+#include "platform/iban_registry.h"
+
+namespace orvsepa {
+namespace {
+
+constexpr size_t kFrenchLength = 27;
+constexpr std::string_view kFrenchBban = "5!n5!n11!c2!n";
+// The prefixes whose accounts are French RIBs: France, Monaco, and the overseas
+// territories whose accounts some banks still issue under their own prefix.
+constexpr std::string_view kRibCountries[] = {"FR", "MC", "GF", "GP", "MQ",
+                                              "RE", "PF", "TF", "YT", "NC",
+                                              "PM", "WF", "BL", "MF"};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// ISO 7064 mod 97-10 continued over a text of digits and upper-case letters (A
+// = 10 ... Z = 35) from the remainder so far, or -1 when the text holds another
+// character.
+int Mod97(std::string_view text, int remainder = 0) {
+  for (char c : text) {
+    if (IsDigit(c)) {
+      remainder = (remainder * 10 + (c - '0')) % 97;
+    } else if (IsUpper(c)) {
+      remainder = (remainder * 100 + (c - 'A' + 10)) % 97;
+    } else {
+      return -1;
+    }
+  }
+  return remainder;
+}
+
+// The mod 97-10 of an IBAN: its first four characters moved to the end.
+int IbanMod97(std::string_view iban) {
+  const int bban = Mod97(iban.substr(4));
+  return bban < 0 ? -1 : Mod97(iban.substr(0, 4), bban);
+}
+
+bool IsRibCountry(std::string_view code) {
+  for (std::string_view rib_country : kRibCountries) {
+    if (code == rib_country) return true;
+  }
+  return false;
+}
+
+}  // namespace
+}  // namespace orvsepa
+
+EIBAN::EIBAN(const Chaine& text, bool /*reserved*/) {
+  // Users type the paper form (groups of four) and lower case; both mean the
+  // same IBAN.
+  std::string electronic;
+  electronic.reserve(text.Length());
+  for (char c : text.View()) {
+    if (c != ' ') electronic += c;
+  }
+  text_ = Chaine(std::move(electronic));
+  text_.ToUpper();
+}
+
+EIBAN::EIBAN(const sRIB& rib) {
+  const Chaine key = rib.cle.IsEmpty() ? CRIB(rib).ExpectedKey() : rib.cle;
+  Chaine bban = rib.agence + rib.guichet + rib.compte + key;
+  bban.ToUpper();
+  const int bban_remainder = orvsepa::Mod97(bban.View());
+  // A RIB with characters no IBAN has gets check digits 00, which never pass
+  // the check.
+  const int check =
+      bban_remainder < 0 ? 0 : 98 - orvsepa::Mod97("FR00", bban_remainder);
+  text_ = Chaine::Format("FR%02d", check) + bban;
+}
+
+bool EIBAN::IsValid() const {
+  using namespace orvsepa;
+  const std::string_view iban = text_.View();
+  if (iban.size() < 5) return false;
+  const IbanCountry* country = FindIbanCountry(iban.substr(0, 2));
+  if (country == nullptr || iban.size() != static_cast<size_t>(country->length))
+    return false;
+  if (!IsDigit(iban[2]) || !IsDigit(iban[3])) return false;
+  // 00, 01 and 99 are never computed: 01 and 99 would only alias 98 and 02.
+  const int check = (iban[2] - '0') * 10 + (iban[3] - '0');
+  if (check < 2 || check > 98) return false;
+  if (!MatchesBbanStructure(country->bban, iban.substr(4))) return false;
+  return IbanMod97(iban) == 1;
+}
+
+bool EIBAN::HasRIB() const {
+  using namespace orvsepa;
+  const std::string_view iban = text_.View();
+  return iban.size() == kFrenchLength && IsRibCountry(iban.substr(0, 2)) &&
+         MatchesBbanStructure(kFrenchBban, iban.substr(4));
+}
+
+sRIB EIBAN::GetRIB() const {
+  if (!HasRIB()) return sRIB();
+  return sRIB{text_.Mid(4, 5), text_.Mid(9, 5), text_.Mid(14, 11),
+              text_.Mid(25, 2)};
+}
