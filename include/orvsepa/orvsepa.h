@@ -11,6 +11,11 @@
 #include "orvsepa/validation/validation_message.h"
 #include "orvsepa/validation/validation_message_collection.h"
 
+#include "orvsepa/serializers/credit_transfer_serializer.h"
+#include "orvsepa/serializers/credit_transfer_serializer_dta.h"
+#include "orvsepa/serializers/direct_debit_serializer.h"
+#include "orvsepa/serializers/direct_debit_serializer_lsv.h"
+#include "orvsepa/serializers/payment_serializer.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
 
 #endif  // ORVSEPA_ORVSEPA_H_
