@@ -33,8 +33,8 @@ struct ORVSEPA_EXPORT sRIB {
 class ORVSEPA_EXPORT CRIB : public sRIB {
  public:
   CRIB() = default;
-  CRIB(const sRIB& rib)
-      : sRIB(rib) {}  // NOLINT: a CRIB is an sRIB with operations
+  // Implicit: a CRIB is an sRIB with operations (CRIB(iban.GetRIB())).
+  CRIB(const sRIB& rib) : sRIB(rib) {}  // NOLINT(google-explicit-constructor)
   CRIB(const Chaine& bank, const Chaine& branch, const Chaine& account,
        const Chaine& key = Chaine())
       : sRIB{bank, branch, account, key} {}
