@@ -4,9 +4,13 @@
 
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
+#include "orvsepa/foundation/currency.h"
+#include "orvsepa/foundation/date.h"
+#include "orvsepa/foundation/tableau.h"
 #include "orvsepa/platform/bic.h"
 #include "orvsepa/platform/iban.h"
 #include "orvsepa/platform/rib.h"
+
 #include "orvsepa/validation/banking_data.h"
 #include "orvsepa/validation/validation_message.h"
 #include "orvsepa/validation/validation_message_collection.h"
