@@ -1,0 +1,155 @@
+// Record and Field: one fixed-width record of a flat payment file, built field
+// by field by the writers and read back field by field by the readers.
+#ifndef ORVSEPA_SRC_SERIALIZERS_FLAT_RECORD_H_
+#define ORVSEPA_SRC_SERIALIZERS_FLAT_RECORD_H_
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "orvsepa/foundation/chaine.h"
+#include "orvsepa/serializers/payment_serializer_tools.h"
+
+namespace orvsepa::flat {
+
+// A field of a record: its first position, counted from 1, and its width.
+struct Field {
+  size_t position;
+  size_t width;
+
+  constexpr size_t Offset() const { return position - 1; }
+  // The 0-based offset just past the field.
+  constexpr size_t End() const { return position - 1 + width; }
+  // The position just past the field, where the next field may start.
+  constexpr size_t Next() const { return position + width; }
+};
+
+// True when the fields lie inside a record of `length` characters, in
+// ascending order and without overlap. The layouts check themselves with it.
+template <size_t N>
+constexpr bool IsLayout(const std::array<Field, N>& fields, size_t length) {
+  size_t next = 1;
+  for (const Field& field : fields) {
+    if (field.position < next || field.width == 0) return false;
+    next = field.Next();
+  }
+  return next <= length + 1;
+}
+
+// The number of characters of value in decimal, its minus sign included.
+constexpr size_t DecimalLength(int64_t value) {
+  size_t length = value < 0 ? 2 : 1;
+  for (uint64_t rest = value < 0 ? 0 - static_cast<uint64_t>(value)
+                                 : static_cast<uint64_t>(value);
+       rest >= 10; rest /= 10) {
+    ++length;
+  }
+  return length;
+}
+
+// True when value written in decimal takes no more than the field's width.
+constexpr bool FitsIn(int64_t value, Field field) {
+  return DecimalLength(value) <= field.width;
+}
+
+// A record of exactly Length characters. It starts as spaces; every Put writes
+// exactly its field and leaves the other positions as they are, so a record
+// can never grow or shrink. Fields must lie inside the record (the layouts
+// assert it at compile time).
+template <size_t Length>
+class Record {
+ public:
+  static constexpr size_t kLength = Length;
+
+  Record() { Clear(); }
+
+  // Back to spaces only.
+  void Clear() { bytes_.fill(' '); }
+
+  // The text left-aligned, cut to the width, padded with spaces.
+  void Put(Field field, std::string_view text) {
+    char* out = FieldStart(field);
+    const size_t n = text.size() < field.width ? text.size() : field.width;
+    text.copy(out, n);
+    std::fill(out + n, out + field.width, ' ');
+  }
+
+  // Free text of a flat file: brought into the CFONB set, then as Put.
+  void PutText(Field field, const Chaine& text) {
+    Put(field, EPaymentSerializerTools::ToCFONBChars(text).View());
+  }
+
+  // The first `width` characters of the text, right-aligned, padded with
+  // spaces on the left (printf "%6.6s" for a width of 6).
+  void PutRight(Field field, std::string_view text) {
+    char* out = FieldStart(field);
+    const size_t n = text.size() < field.width ? text.size() : field.width;
+    std::fill(out, out + field.width - n, ' ');
+    text.copy(out + field.width - n, n);
+  }
+
+  // The number in decimal with leading zeros to the width, a minus sign first
+  // when negative (printf "%016lld" for a width of 16). A number that does not
+  // fit (see FitsIn) is cut to the width like a text, so that the record keeps
+  // its length; the export checks refuse such values beforehand.
+  void PutNumber(Field field, int64_t value) {
+    char digits[24];
+    char* const digits_end =
+        std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const std::string_view text(digits,
+                                static_cast<size_t>(digits_end - digits));
+    if (text.size() >= field.width) {
+      Put(field, text);
+      return;
+    }
+    char* out = FieldStart(field);
+    const bool negative = value < 0;
+    const std::string_view magnitude = text.substr(negative ? 1 : 0);
+    if (negative) *out = '-';
+    const size_t zeros = field.width - text.size();
+    std::fill(out + (negative ? 1 : 0), out + (negative ? 1 : 0) + zeros, '0');
+    magnitude.copy(out + field.width - magnitude.size(), magnitude.size());
+  }
+
+  // The characters of the field, as they stand.
+  std::string_view Get(Field field) const {
+    assert(field.position >= 1 && field.End() <= Length);
+    return std::string_view(bytes_.data() + field.Offset(), field.width);
+  }
+
+  // The field without the spaces at both of its ends.
+  std::string_view GetTrimmed(Field field) const {
+    std::string_view text = Get(field);
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  }
+
+  // True when the field holds exactly value (a record code, a constant).
+  bool Holds(Field field, std::string_view value) const {
+    return Get(field) == value;
+  }
+
+  std::string_view View() const {
+    return std::string_view(bytes_.data(), Length);
+  }
+  // The Length bytes of the record, for the record reader to fill.
+  char* Data() { return bytes_.data(); }
+  const char* Data() const { return bytes_.data(); }
+
+ private:
+  char* FieldStart(Field field) {
+    assert(field.position >= 1 && field.End() <= Length);
+    return bytes_.data() + field.Offset();
+  }
+
+  std::array<char, Length> bytes_;
+};
+
+}  // namespace orvsepa::flat
+
+#endif  // ORVSEPA_SRC_SERIALIZERS_FLAT_RECORD_H_
