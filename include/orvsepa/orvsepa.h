@@ -7,6 +7,7 @@
 #include "orvsepa/foundation/currency.h"
 #include "orvsepa/foundation/date.h"
 #include "orvsepa/foundation/tableau.h"
+#include "orvsepa/foundation/time_stamp.h"
 #include "orvsepa/platform/bic.h"
 #include "orvsepa/platform/iban.h"
 #include "orvsepa/platform/rib.h"
