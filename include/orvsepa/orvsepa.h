@@ -6,6 +6,7 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/currency.h"
 #include "orvsepa/foundation/date.h"
+#include "orvsepa/foundation/process_dictionary.h"
 #include "orvsepa/foundation/tableau.h"
 #include "orvsepa/foundation/time_stamp.h"
 #include "orvsepa/platform/bic.h"
