@@ -13,6 +13,9 @@
 #include "orvsepa/platform/iban.h"
 #include "orvsepa/platform/rib.h"
 
+#include "orvsepa/platform/ini_file.h"
+#include "orvsepa/platform/special_orv_path.h"
+
 #include "orvsepa/validation/banking_data.h"
 #include "orvsepa/validation/validation_message.h"
 #include "orvsepa/validation/validation_message_collection.h"
