@@ -13,6 +13,7 @@
 #include "orvsepa/platform/iban.h"
 #include "orvsepa/platform/rib.h"
 
+#include "orvsepa/platform/file_version.h"
 #include "orvsepa/platform/ini_file.h"
 #include "orvsepa/platform/special_orv_path.h"
 
