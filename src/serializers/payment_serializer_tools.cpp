@@ -177,3 +177,16 @@ bool EPaymentSerializerTools::IsSEPAAcceptedChars(const Chaine& text) {
 bool EPaymentSerializerTools::IsCFONBAcceptedChars(const Chaine& text) {
   return AllIn(text, kCfonbAcceptedSet);
 }
+
+Chaine EPaymentSerializerTools::Translate(const BDate& date, int length) {
+  // The year's last digits as a remainder from 0 upward, so that a year before
+  // the era still gives one or two digits.
+  const auto last_digits = [&date](int modulus) {
+    return static_cast<unsigned>((date.Year() % modulus + modulus) % modulus);
+  };
+  const auto day = static_cast<unsigned>(date.Day());
+  const auto month = static_cast<unsigned>(date.Month());
+  if (length == 5)
+    return Chaine::Format("%02u%02u%01u", day, month, last_digits(10));
+  return Chaine::Format("%02u%02u%02u", day, month, last_digits(100));
+}

@@ -207,4 +207,33 @@ TEST(EPaymentSerializerTools, ConvertedTextsAreAcceptedAndStable) {
   EXPECT_EQ(Tools::ToCFONBChars(cfonb), cfonb);
 }
 
+TEST(EPaymentSerializerTools, TranslateGivesTheDateOfFlatRecords) {
+  const struct {
+    BDate date;
+    int length;
+    const char* text;
+  } cases[] = {
+      {BDate(31, 12, 2013), 5, "31123"},
+      {BDate(31, 12, 2013), 6, "311213"},
+      {BDate(5, 1, 2008), 6, "050108"},
+      {BDate(9, 3, 2005), 5, "09035"},
+      {BDate(9, 3, 2005), 6, "090305"},
+      {BDate(9, 3, 2005), 0, "090305"},
+      {BDate(9, 3, 2005), 8, "090305"},
+      {BDate(1, 1, 2000), 5, "01010"},
+      {BDate(), 5, "00000"},
+      {BDate(), 6, "000000"},
+      // No validity check: the values are written as they are.
+      {BDate(31, 2, 2019), 6, "310219"},
+      {BDate(0, 13, 1999), 6, "001399"},
+      {BDate(1, 1, -5), 6, "010195"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.date.Day() << "/" << c.date.Month() << "/"
+                 << c.date.Year() << " in " << c.length);
+    EXPECT_EQ(Tools::Translate(c.date, c.length), c.text);
+  }
+}
+
 }  // namespace

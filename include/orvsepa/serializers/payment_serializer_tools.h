@@ -6,6 +6,7 @@
 
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
+#include "orvsepa/foundation/date.h"
 
 // Static tools on Windows-1252 texts, byte by byte; holds no data. The
 // conversions are linear in the length of the text and allocate only their
@@ -38,6 +39,11 @@ class ORVSEPA_EXPORT EPaymentSerializerTools {
   // True when every character is a digit, an ASCII letter of either case, or
   // one of the space and * - . / ( ) (an empty text too).
   [[nodiscard]] static bool IsCFONBAcceptedChars(const Chaine& text);
+
+  // The date of a flat-file record: DDMMY (the year by its last digit) when
+  // length is 5, DDMMYY for any other length. The date that is not set gives
+  // "00000" or "000000"; no validity check is made.
+  static Chaine Translate(const BDate& date, int length);
 
  private:
   // The text unaccented, then with the signs above replaced.
