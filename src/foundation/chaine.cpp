@@ -102,7 +102,8 @@ long Chaine::ToLong() const {
     value = value * 10 + static_cast<unsigned long>(text_[i] - '0');
     ++i;
   }
-  return negative ? -static_cast<long>(value) : static_cast<long>(value);
+  // Negated as unsigned: the most negative long has no positive counterpart.
+  return static_cast<long>(negative ? 0UL - value : value);
 }
 
 void Chaine::PlaceInField(char* field, size_t width, char fill) const {

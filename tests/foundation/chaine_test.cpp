@@ -36,7 +36,8 @@ TEST(Chaine, ToLongIgnoresEverySpace) {
     const char* text;
     long value;
   } cases[] = {{" 2 ", 2}, {"x", 0}, {"7", 7}, {"1 2", 12}, {"-42abc", -42},
-               {"+ 5", 5}, {"", 0},  {"0000000123456", 123456}};
+               {"+ 5", 5}, {"", 0},  {"0000000123456", 123456},
+               {"-9223372036854775808", -9223372036854775807L - 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(Chaine(c.text).ToLong(), c.value);
