@@ -1,7 +1,7 @@
 #include "orvsepa/foundation/currency.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -34,6 +34,25 @@ Wide DivideRounded(Wide value, Wide divisor) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Appends the separator and decimals digits of fraction (ten-thousandths, cut
+// below four digits, padded with zeros above), as many characters as fit in
+// width.
+void AppendFraction(std::string& text, uint64_t fraction, int decimals,
+                    int width, const Chaine& separator) {
+  size_t room = static_cast<size_t>(width) - text.size();
+  const std::string_view sep = separator.View();
+  const size_t sep_length = std::min(room, sep.size());
+  text.append(sep.data(), sep_length);
+  room -= sep_length;
+  const char digits[4] = {static_cast<char>('0' + fraction / 1000),
+                          static_cast<char>('0' + fraction / 100 % 10),
+                          static_cast<char>('0' + fraction / 10 % 10),
+                          static_cast<char>('0' + fraction % 10)};
+  const size_t wanted = std::min(room, static_cast<size_t>(decimals));
+  text.append(digits, std::min(wanted, size_t{4}));
+  if (wanted > 4) text.append(wanted - 4, '0');
+}
 
 }  // namespace
 
@@ -122,23 +141,20 @@ Chaine ECurrency::ToText(int decimals, int width,
       ++whole;
     }
   }
-  char digits[32];
-  const int n =
-      std::snprintf(digits, sizeof digits, "%s%llu", raw_ < 0 ? "-" : "",
-                    static_cast<unsigned long long>(whole));
-  std::string text(digits, static_cast<size_t>(n));
-  if (width < 0 || text.size() > static_cast<size_t>(width))
-    return Chaine(std::move(text));
-
-  std::string tail;
-  if (decimals > 0) {
-    std::snprintf(digits, sizeof digits, "%04llu",
-                  static_cast<unsigned long long>(fraction));
-    std::string fraction_text(digits, 4);
-    fraction_text.resize(static_cast<size_t>(decimals),
-                         '0');  // cuts below 4, pads above
-    tail = separator.str() + fraction_text;
+  // The whole part, written backwards into the end of a buffer.
+  char buffer[24];
+  char* const end = buffer + sizeof buffer;
+  char* first = end;
+  do {
+    *--first = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (raw_ < 0) *--first = '-';
+  const size_t whole_length = static_cast<size_t>(end - first);
+  if (width < 0 || whole_length > static_cast<size_t>(width)) {
+    return Chaine(first, whole_length);
   }
-  text.append(tail, 0, static_cast<size_t>(width) - text.size());
+  std::string text(first, whole_length);
+  if (decimals > 0) AppendFraction(text, fraction, decimals, width, separator);
   return Chaine(std::move(text));
 }
