@@ -17,6 +17,8 @@
 #include "orvsepa/platform/ini_file.h"
 #include "orvsepa/platform/special_orv_path.h"
 
+#include "orvsepa/model/payment_data.h"
+
 #include "orvsepa/validation/banking_data.h"
 #include "orvsepa/validation/validation_message.h"
 #include "orvsepa/validation/validation_message_collection.h"
