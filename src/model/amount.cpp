@@ -1,0 +1,71 @@
+#include "orvsepa/model/amount.h"
+
+#include <cstdint>
+
+using CAmountValue =
+    EPaymentData::CPaymentInformation::CTransactionInformation::CAmountValue;
+using CInstructedAmount = EPaymentData::CPaymentInformation::
+    CTransactionInformation::CInstructedAmount;
+
+namespace {
+
+constexpr int64_t kMinimumCents = 1;              // 0.01
+constexpr int64_t kMaximumCents = 99999999999LL;  // 999999999.99
+
+// The amount in cents, rounded half away from zero. Computed from the
+// ten-thousandths directly: the product by 100 in amount arithmetic gives 0
+// when it does not fit, which would report a huge amount as one below 0.01.
+int64_t Cents(const ECurrency& value) {
+  const int64_t raw = value.Raw();
+  const int64_t remainder = raw % 100;
+  int64_t cents = raw / 100;
+  if (remainder >= 50) ++cents;
+  if (remainder <= -50) --cents;
+  return cents;
+}
+
+}  // namespace
+
+CAmountValue::CAmountValue() = default;
+
+CAmountValue::CAmountValue(const CAmountValue& other) = default;
+
+CAmountValue::~CAmountValue() = default;
+
+CInstructedAmount::CInstructedAmount() : currency_code_("EUR") {}
+
+CInstructedAmount::CInstructedAmount(const CInstructedAmount& other)
+    : CAmountValue(other),
+      currency_code_(other.currency_code_),
+      value_(other.value_) {}
+
+CInstructedAmount::~CInstructedAmount() = default;
+
+void CInstructedAmount::GetValidationMessages(
+    EBankingDataValidationMessageCollection& messages,
+    const Chaine& context) const {
+  if (currency_code_ != "EUR")
+    messages.AddError("La devise doit \xEAtre l'Euro", context);
+  const int64_t cents = Cents(value_);
+  if (cents < kMinimumCents) {
+    messages.AddError("Le montant est inf\xE9rieur \xE0 0.01", context);
+  } else if (cents > kMaximumCents) {
+    messages.AddError("Le montant est sup\xE9rieur \xE0 999999999.99", context);
+  }
+}
+
+CAmountValue* CInstructedAmount::Clone() const {
+  return new CInstructedAmount(*this);
+}
+
+ECurrency CInstructedAmount::ControlSum() const { return value_; }
+
+const ECurrency& CInstructedAmount::Value() const { return value_; }
+
+void CInstructedAmount::SetValue(const ECurrency& value) { value_ = value; }
+
+const Chaine& CInstructedAmount::CurrencyCode() const { return currency_code_; }
+
+void CInstructedAmount::SetCurrencyCode(const Chaine& currency_code) {
+  currency_code_ = currency_code;
+}

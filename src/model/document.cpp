@@ -1,0 +1,116 @@
+#include "orvsepa/model/document.h"
+
+#include "model/checks.h"
+#include "orvsepa/model/party.h"
+#include "orvsepa/model/payment_information.h"
+
+using orvsepa::model::NamedSegment;
+
+EPaymentData::EPaymentData()
+    : initiating_party_(std::make_unique<CInitiatingParty>()) {}
+
+EPaymentData::EPaymentData(const Chaine& prefix) : EPaymentData() {
+  creation_date_time_ = ETimeStamp::Now();
+  const Chaine instant =
+      creation_date_time_.Format("yyyy-MM-dd'T'hh:mm:sszz", true);
+  message_identification_ =
+      Chaine::Format("%s:%s", prefix.c_str(), instant.c_str());
+}
+
+EPaymentData::EPaymentData(const EPaymentData& other)
+    : message_identification_(other.message_identification_),
+      creation_date_time_(other.creation_date_time_),
+      initiating_party_(
+          std::make_unique<CInitiatingParty>(*other.initiating_party_)) {
+  payments_.reserve(other.payments_.size());
+  for (const auto& payment : other.payments_)
+    payments_.emplace_back(payment->Clone());
+}
+
+EPaymentData::~EPaymentData() = default;
+
+void EPaymentData::GetValidationMessages(
+    EBankingDataValidationMessageCollection& messages,
+    const Chaine& context) const {
+  if (message_identification_.IsEmpty()) {
+    messages.AddError(
+        "La r\xE9"
+        "f\xE9rence du message est absente",
+        context);
+  }
+  if (!creation_date_time_.IsSet()) {
+    messages.AddError(
+        "La date de cr\xE9"
+        "ation du message n'est pas renseign\xE9"
+        "e",
+        context);
+  }
+  initiating_party_->GetValidationMessages(messages,
+                                           context.CombinePath("Emetteur"));
+  // A single block reports at the document's own context; blocks of a list are
+  // told apart by the name of their party, or by their index.
+  const bool indexed = payments_.size() >= 2;
+  for (size_t i = 0; i < payments_.size(); ++i) {
+    const CPaymentInformation& payment = *payments_[i];
+    const Chaine child = indexed ? context.CombinePath(NamedSegment(
+                                       payment.ContextName(), "Paiement", i))
+                                 : context;
+    payment.GetValidationMessages(messages, child);
+  }
+}
+
+void EPaymentData::GetValidationMessages(
+    EBankingDataValidationMessageCollection& messages) const {
+  GetValidationMessages(messages, Chaine());
+}
+
+unsigned int EPaymentData::TransactionCount() const {
+  unsigned int count = 0;
+  for (const auto& payment : payments_) count += payment->TransactionCount();
+  return count;
+}
+
+ECurrency EPaymentData::ControlSum() const {
+  ECurrency sum;
+  for (const auto& payment : payments_) sum = sum + payment->ControlSum();
+  return sum;
+}
+
+const Chaine& EPaymentData::MessageIdentification() const {
+  return message_identification_;
+}
+
+void EPaymentData::SetMessageIdentification(const Chaine& identification) {
+  message_identification_ = identification;
+}
+
+const ETimeStamp& EPaymentData::CreationDateTime() const {
+  return creation_date_time_;
+}
+
+void EPaymentData::SetCreationDateTime(const ETimeStamp& date_time) {
+  creation_date_time_ = date_time;
+}
+
+EPaymentData::CInitiatingParty& EPaymentData::InitiatingParty() {
+  return *initiating_party_;
+}
+
+const EPaymentData::CInitiatingParty& EPaymentData::InitiatingParty() const {
+  return *initiating_party_;
+}
+
+void EPaymentData::Add(const CPaymentInformation& payment) {
+  payments_.emplace_back(payment.Clone());
+}
+
+unsigned int EPaymentData::PaymentsCount() const {
+  return static_cast<unsigned int>(payments_.size());
+}
+
+bool EPaymentData::HasPayment() const { return !payments_.empty(); }
+
+const EPaymentData::CPaymentInformation* EPaymentData::Payment(
+    unsigned int i) const {
+  return payments_[i].get();
+}

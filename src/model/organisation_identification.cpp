@@ -1,0 +1,42 @@
+#include "orvsepa/model/organisation_identification.h"
+
+#include "orvsepa/model/other_identification.h"
+
+EPaymentData::COrganisationIdentification::COrganisationIdentification() =
+    default;
+
+EPaymentData::COrganisationIdentification::COrganisationIdentification(
+    const COrganisationIdentification& other) = default;
+
+EPaymentData::COrganisationIdentification::~COrganisationIdentification() =
+    default;
+
+// The BIC has no rule at this level: the formats check what their files need.
+void EPaymentData::COrganisationIdentification::GetValidationMessages(
+    EBankingDataValidationMessageCollection& messages,
+    const Chaine& context) const {
+  CIdentification::GetValidationMessages(messages, context);
+}
+
+EPaymentData::CIdentification*
+EPaymentData::COrganisationIdentification::Clone() const {
+  return new COrganisationIdentification(*this);
+}
+
+const EBIC& EPaymentData::COrganisationIdentification::BIC() const {
+  return bic_;
+}
+
+void EPaymentData::COrganisationIdentification::SetBIC(const EBIC& bic) {
+  bic_ = bic;
+}
+
+void EPaymentData::COrganisationIdentification::SetSiret(const Chaine& siret) {
+  COtherIdentification other;
+  other.SetSiret(siret);
+  SetOther(&other);
+}
+
+Chaine EPaymentData::COrganisationIdentification::Siret() const {
+  return Other() ? Other()->Siret() : Chaine();
+}

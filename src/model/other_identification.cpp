@@ -1,0 +1,104 @@
+#include "orvsepa/model/other_identification.h"
+
+#include "model/checks.h"
+#include "orvsepa/model/scheme_name.h"
+
+using orvsepa::model::CheckMaxLength;
+
+namespace {
+constexpr const char kSiretScheme[] = "SIRET";
+}  // namespace
+
+EPaymentData::CIdentification::COtherIdentification::COtherIdentification() =
+    default;
+
+EPaymentData::CIdentification::COtherIdentification::COtherIdentification(
+    const COtherIdentification& other)
+    : IBankingData(other),
+      identification_(other.identification_),
+      issuer_(other.issuer_),
+      scheme_name_(other.scheme_name_ ? other.scheme_name_->Clone() : nullptr) {
+}
+
+EPaymentData::CIdentification::COtherIdentification::~COtherIdentification() =
+    default;
+
+void EPaymentData::CIdentification::COtherIdentification::GetValidationMessages(
+    EBankingDataValidationMessageCollection& messages,
+    const Chaine& context) const {
+  if (scheme_name_) {
+    scheme_name_->GetValidationMessages(messages, context);
+  } else {
+    messages.AddError("Le type d'identifiant n'est pas indiqu\xE9", context);
+  }
+  if (identification_.IsEmpty()) {
+    messages.AddError(IsSiretScheme()
+                          ? "Le num\xE9ro de SIRET n'est pas renseign\xE9"
+                          : "L'identificateur est vide",
+                      context);
+  }
+  CheckMaxLength(messages, issuer_, 35,
+                 "Le champ \xE9metteur fait plus de 35 caract\xE8res", context);
+}
+
+const Chaine&
+EPaymentData::CIdentification::COtherIdentification::Identification() const {
+  return identification_;
+}
+
+void EPaymentData::CIdentification::COtherIdentification::SetIdentification(
+    const Chaine& identification) {
+  identification_ = identification;
+}
+
+const Chaine& EPaymentData::CIdentification::COtherIdentification::Issuer()
+    const {
+  return issuer_;
+}
+
+void EPaymentData::CIdentification::COtherIdentification::SetIssuer(
+    const Chaine& issuer) {
+  issuer_ = issuer;
+}
+
+const EPaymentData::CIdentification::COtherIdentification::CSchemeName*
+EPaymentData::CIdentification::COtherIdentification::SchemeName() const {
+  return scheme_name_.get();
+}
+
+void EPaymentData::CIdentification::COtherIdentification::SetSchemeName(
+    const CSchemeName* scheme_name) {
+  scheme_name_.reset(scheme_name ? scheme_name->Clone() : nullptr);
+}
+
+void EPaymentData::CIdentification::COtherIdentification::
+    SetProprietarySchemeName(const Chaine& code) {
+  scheme_name_ = std::make_unique<CSchemeNameProprietary>(code);
+}
+
+Chaine EPaymentData::CIdentification::COtherIdentification::SchemeNameCode()
+    const {
+  return scheme_name_ ? scheme_name_->Code() : Chaine();
+}
+
+bool EPaymentData::CIdentification::COtherIdentification::
+    IsSchemeNameProprietary() const {
+  return dynamic_cast<const CSchemeNameProprietary*>(scheme_name_.get()) !=
+         nullptr;
+}
+
+void EPaymentData::CIdentification::COtherIdentification::SetSiret(
+    const Chaine& siret) {
+  identification_ = siret;
+  SetProprietarySchemeName(kSiretScheme);
+}
+
+Chaine EPaymentData::CIdentification::COtherIdentification::Siret() const {
+  return IsSiretScheme() ? identification_ : Chaine();
+}
+
+// Byte comparison: "siret" is another scheme.
+bool EPaymentData::CIdentification::COtherIdentification::IsSiretScheme()
+    const {
+  return IsSchemeNameProprietary() && scheme_name_->Code() == kSiretScheme;
+}

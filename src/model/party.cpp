@@ -1,0 +1,87 @@
+#include "orvsepa/model/party.h"
+
+#include "model/checks.h"
+#include "orvsepa/model/organisation_identification.h"
+#include "orvsepa/model/private_identification.h"
+
+using orvsepa::model::CheckMaxLength;
+
+EPaymentData::CNamedParty::CNamedParty() = default;
+
+EPaymentData::CNamedParty::CNamedParty(const CNamedParty& other)
+    : IBankingData(other), name_(other.name_) {}
+
+EPaymentData::CNamedParty::~CNamedParty() = default;
+
+void EPaymentData::CNamedParty::GetValidationMessages(
+    EBankingDataValidationMessageCollection& messages,
+    const Chaine& context) const {
+  CheckMaxLength(messages, name_, 70, "Le nom fait plus de 70 caract\xE8res",
+                 context);
+}
+
+const Chaine& EPaymentData::CNamedParty::Name() const { return name_; }
+
+void EPaymentData::CNamedParty::SetName(const Chaine& name) { name_ = name; }
+
+EPaymentData::CIdentifiedParty::CIdentifiedParty(bool identification_required)
+    : identification_required_(identification_required) {}
+
+EPaymentData::CIdentifiedParty::CIdentifiedParty(const CIdentifiedParty& other)
+    : CNamedParty(other),
+      identification_(other.identification_ ? other.identification_->Clone()
+                                            : nullptr),
+      identification_required_(other.identification_required_) {}
+
+EPaymentData::CIdentifiedParty::~CIdentifiedParty() = default;
+
+void EPaymentData::CIdentifiedParty::GetValidationMessages(
+    EBankingDataValidationMessageCollection& messages,
+    const Chaine& context) const {
+  CNamedParty::GetValidationMessages(messages, context);
+  if (identification_) {
+    identification_->GetValidationMessages(
+        messages, context.CombinePath("Identification"));
+  } else if (identification_required_) {
+    messages.AddError("L'identification est absente", context);
+  }
+}
+
+const EPaymentData::CIdentification*
+EPaymentData::CIdentifiedParty::Identification() const {
+  return identification_.get();
+}
+
+void EPaymentData::CIdentifiedParty::SetIdentification(
+    const CIdentification* identification) {
+  identification_.reset(identification ? identification->Clone() : nullptr);
+}
+
+bool EPaymentData::CIdentifiedParty::IsIdentificationOrganisation() const {
+  return dynamic_cast<const COrganisationIdentification*>(
+             identification_.get()) != nullptr;
+}
+
+bool EPaymentData::CIdentifiedParty::IsIdentificationPrivate() const {
+  return dynamic_cast<const CPrivateIdentification*>(identification_.get()) !=
+         nullptr;
+}
+
+void EPaymentData::CIdentifiedParty::SetSiret(const Chaine& siret) {
+  auto organisation = std::make_unique<COrganisationIdentification>();
+  organisation->SetSiret(siret);
+  identification_ = std::move(organisation);
+}
+
+Chaine EPaymentData::CIdentifiedParty::Siret() const {
+  const auto* organisation =
+      dynamic_cast<const COrganisationIdentification*>(identification_.get());
+  return organisation ? organisation->Siret() : Chaine();
+}
+
+EPaymentData::CInitiatingParty::CInitiatingParty() : CIdentifiedParty(false) {}
+
+EPaymentData::CInitiatingParty::CInitiatingParty(
+    const CInitiatingParty& other) = default;
+
+EPaymentData::CInitiatingParty::~CInitiatingParty() = default;

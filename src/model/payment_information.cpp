@@ -1,0 +1,171 @@
+#include "orvsepa/model/payment_information.h"
+
+#include "model/checks.h"
+#include "orvsepa/model/transaction_information.h"
+
+using orvsepa::model::CheckMaxLength;
+using orvsepa::model::NamedSegment;
+
+namespace {
+constexpr int32_t kBatchBookingNotSet = -1;
+constexpr int kToday = 1;  // the date selector of the host's local date
+}  // namespace
+
+EPaymentData::CPaymentInformation::CPaymentInformation()
+    : batch_booking_(kBatchBookingNotSet),
+      requested_date_(kToday),
+      charge_bearer_(ChargeBearerNone) {}
+
+EPaymentData::CPaymentInformation::CPaymentInformation(
+    const CPaymentInformation& other)
+    : IBankingData(other),
+      payment_information_identification_(
+          other.payment_information_identification_),
+      payment_method_(other.payment_method_),
+      batch_booking_(other.batch_booking_),
+      payment_type_information_(other.payment_type_information_
+                                    ? other.payment_type_information_->Clone()
+                                    : nullptr),
+      requested_date_(other.requested_date_),
+      charge_bearer_(other.charge_bearer_) {
+  transactions_.reserve(other.transactions_.size());
+  for (const auto& transaction : other.transactions_) {
+    transactions_.emplace_back(transaction->Clone());
+  }
+}
+
+EPaymentData::CPaymentInformation::~CPaymentInformation() = default;
+
+void EPaymentData::CPaymentInformation::GetValidationMessages(
+    EBankingDataValidationMessageCollection& messages,
+    const Chaine& context) const {
+  CheckMaxLength(messages, payment_information_identification_, 35,
+                 "La r\xE9"
+                 "f\xE9rence remise fait plus de 35 caract\xE8res",
+                 context);
+  if (payment_type_information_) {
+    payment_type_information_->GetValidationMessages(
+        messages, context.CombinePath("Type transaction"));
+  }
+  if (requested_date_.IsEmpty()) {
+    messages.AddError(
+        "La date d'op\xE9ration souhait\xE9"
+        "e doit \xEAtre renseign\xE9"
+        "e",
+        context);
+  }
+  // Every transaction gets a segment, even the only one of its block.
+  for (size_t i = 0; i < transactions_.size(); ++i) {
+    const CTransactionInformation& transaction = *transactions_[i];
+    transaction.GetValidationMessages(
+        messages, context.CombinePath(NamedSegment(transaction.ContextName(),
+                                                   "Transaction", i)));
+  }
+}
+
+ECurrency EPaymentData::CPaymentInformation::ControlSum() const {
+  ECurrency sum;
+  for (const auto& transaction : transactions_)
+    sum = sum + transaction->ControlSum();
+  return sum;
+}
+
+Chaine EPaymentData::CPaymentInformation::ContextName() const {
+  return Chaine();
+}
+
+const Chaine&
+EPaymentData::CPaymentInformation::PaymentInformationIdentification() const {
+  return payment_information_identification_;
+}
+
+void EPaymentData::CPaymentInformation::SetPaymentInformationIdentification(
+    const Chaine& identification) {
+  payment_information_identification_ = identification;
+}
+
+const Chaine& EPaymentData::CPaymentInformation::PaymentMethod() const {
+  return payment_method_;
+}
+
+void EPaymentData::CPaymentInformation::SetPaymentMethod(const Chaine& method) {
+  payment_method_ = method;
+}
+
+bool EPaymentData::CPaymentInformation::HasBatchBooking() const {
+  return batch_booking_ >= 0;
+}
+
+bool EPaymentData::CPaymentInformation::BatchBooking() const {
+  return batch_booking_ != 0;
+}
+
+void EPaymentData::CPaymentInformation::SetBatchBooking(bool batch_booking) {
+  batch_booking_ = batch_booking ? 1 : 0;
+}
+
+void EPaymentData::CPaymentInformation::ResetBatchBooking() {
+  batch_booking_ = kBatchBookingNotSet;
+}
+
+const EPaymentData::CPaymentInformation::CPaymentTypeInformation*
+EPaymentData::CPaymentInformation::PaymentTypeInformation() const {
+  return payment_type_information_.get();
+}
+
+void EPaymentData::CPaymentInformation::SetPaymentTypeInformation(
+    const CPaymentTypeInformation* information) {
+  payment_type_information_.reset(information ? information->Clone() : nullptr);
+}
+
+EPaymentData::CPaymentInformation::CPaymentTypeInformation*
+EPaymentData::CPaymentInformation::MutablePaymentTypeInformation() {
+  return payment_type_information_.get();
+}
+
+EPaymentData::CPaymentInformation::ServiceLevelCode
+EPaymentData::CPaymentInformation::ServiceLevel() const {
+  return payment_type_information_ ? payment_type_information_->ServiceLevel()
+                                   : CPaymentTypeInformation::ServiceLevelNone;
+}
+
+void EPaymentData::CPaymentInformation::SetServiceLevel(
+    ServiceLevelCode service_level) {
+  payment_type_information_->SetServiceLevel(service_level);
+}
+
+const BDate& EPaymentData::CPaymentInformation::RequestedDate() const {
+  return requested_date_;
+}
+
+void EPaymentData::CPaymentInformation::SetRequestedDate(const BDate& date) {
+  requested_date_ = date;
+}
+
+EPaymentData::CPaymentInformation::ChargeBearerCode
+EPaymentData::CPaymentInformation::ChargeBearer() const {
+  return charge_bearer_;
+}
+
+void EPaymentData::CPaymentInformation::SetChargeBearer(
+    ChargeBearerCode charge_bearer) {
+  charge_bearer_ = charge_bearer;
+}
+
+void EPaymentData::CPaymentInformation::Add(
+    const CTransactionInformation& transaction) {
+  transactions_.emplace_back(transaction.Clone());
+}
+
+unsigned int EPaymentData::CPaymentInformation::TransactionCount() const {
+  return static_cast<unsigned int>(transactions_.size());
+}
+
+bool EPaymentData::CPaymentInformation::HasTransaction() const {
+  return !transactions_.empty();
+}
+
+const EPaymentData::CPaymentInformation::CTransactionInformation*
+EPaymentData::CPaymentInformation::Transaction(unsigned int i) const {
+  return transactions_[i].get();
+}

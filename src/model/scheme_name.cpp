@@ -1,0 +1,54 @@
+#include "orvsepa/model/scheme_name.h"
+
+using CSchemeName =
+    EPaymentData::CIdentification::COtherIdentification::CSchemeName;
+using CSchemeNameCode =
+    EPaymentData::CIdentification::COtherIdentification::CSchemeNameCode;
+using CSchemeNameProprietary =
+    EPaymentData::CIdentification::COtherIdentification::CSchemeNameProprietary;
+
+CSchemeName::CSchemeName() = default;
+
+CSchemeName::CSchemeName(const Chaine& code) : code_(code) {}
+
+CSchemeName::CSchemeName(const CSchemeName& other)
+    : IBankingData(other), code_(other.code_) {}
+
+CSchemeName::~CSchemeName() = default;
+
+void CSchemeName::GetValidationMessages(
+    EBankingDataValidationMessageCollection& messages,
+    const Chaine& context) const {
+  if (code_.IsEmpty())
+    messages.AddError("Le code type n'est pas renseign\xE9", context);
+}
+
+const Chaine& CSchemeName::Code() const { return code_; }
+
+void CSchemeName::SetCode(const Chaine& code) { code_ = code; }
+
+CSchemeNameCode::CSchemeNameCode() = default;
+
+CSchemeNameCode::CSchemeNameCode(const Chaine& code) : CSchemeName(code) {}
+
+CSchemeNameCode::CSchemeNameCode(const CSchemeNameCode& other) = default;
+
+CSchemeNameCode::~CSchemeNameCode() = default;
+
+CSchemeName* CSchemeNameCode::Clone() const {
+  return new CSchemeNameCode(*this);
+}
+
+CSchemeNameProprietary::CSchemeNameProprietary() = default;
+
+CSchemeNameProprietary::CSchemeNameProprietary(const Chaine& code)
+    : CSchemeName(code) {}
+
+CSchemeNameProprietary::CSchemeNameProprietary(
+    const CSchemeNameProprietary& other) = default;
+
+CSchemeNameProprietary::~CSchemeNameProprietary() = default;
+
+CSchemeName* CSchemeNameProprietary::Clone() const {
+  return new CSchemeNameProprietary(*this);
+}

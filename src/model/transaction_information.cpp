@@ -1,0 +1,129 @@
+#include "orvsepa/model/transaction_information.h"
+
+#include "model/checks.h"
+#include "orvsepa/model/purpose.h"
+#include "orvsepa/model/regulatory_reporting.h"
+#include "orvsepa/model/remittance_information.h"
+
+using orvsepa::model::IndexedSegment;
+using CTransactionInformation =
+    EPaymentData::CPaymentInformation::CTransactionInformation;
+using CPaymentIdentification = CTransactionInformation::CPaymentIdentification;
+
+CTransactionInformation::CTransactionInformation() = default;
+
+CTransactionInformation::CTransactionInformation(
+    const CTransactionInformation& other)
+    : IBankingData(other),
+      payment_identification_(other.payment_identification_),
+      purpose_(other.purpose_ ? std::make_unique<CPurpose>(*other.purpose_)
+                              : nullptr),
+      remittance_information_(other.remittance_information_
+                                  ? std::make_unique<CRemittanceInformation>(
+                                        *other.remittance_information_)
+                                  : nullptr),
+      regulatory_reportings_(other.regulatory_reportings_) {}
+
+CTransactionInformation::~CTransactionInformation() = default;
+
+void CTransactionInformation::GetValidationMessages(
+    EBankingDataValidationMessageCollection& messages,
+    const Chaine& context) const {
+  payment_identification_.GetValidationMessages(messages, context);
+  if (purpose_)
+    purpose_->GetValidationMessages(messages,
+                                    context.CombinePath("Nature du paiement"));
+  const size_t reporting_count = regulatory_reportings_.size();
+  if (reporting_count >= 2) {
+    messages.AddError(
+        "Une seule occurrence de d\xE9"
+        "claration \xE0 la Balance des Paiements est autoris\xE9"
+        "e",
+        context);
+  }
+  static constexpr char kReportingSegment[] = "Balance des paiements";
+  for (size_t i = 0; i < reporting_count; ++i) {
+    const Chaine segment = reporting_count == 1
+                               ? Chaine(kReportingSegment)
+                               : IndexedSegment(kReportingSegment, i);
+    regulatory_reportings_[i].GetValidationMessages(
+        messages, context.CombinePath(segment));
+  }
+  if (remittance_information_)
+    remittance_information_->GetValidationMessages(messages, context);
+}
+
+Chaine CTransactionInformation::ContextName() const { return Chaine(); }
+
+CPaymentIdentification& CTransactionInformation::PaymentIdentification() {
+  return payment_identification_;
+}
+
+const CPaymentIdentification& CTransactionInformation::PaymentIdentification()
+    const {
+  return payment_identification_;
+}
+
+const Chaine& CTransactionInformation::EndToEndIdentification() const {
+  return payment_identification_.EndToEndIdentification();
+}
+
+void CTransactionInformation::SetEndToEndIdentification(
+    const Chaine& identification) {
+  payment_identification_.SetEndToEndIdentification(identification);
+}
+
+const CTransactionInformation::CPurpose* CTransactionInformation::Purpose()
+    const {
+  return purpose_.get();
+}
+
+void CTransactionInformation::SetPurpose(const CPurpose* purpose) {
+  purpose_ = purpose ? std::make_unique<CPurpose>(*purpose) : nullptr;
+}
+
+void CTransactionInformation::SetPurpose(const Chaine& code) {
+  purpose_ = std::make_unique<CPurpose>(code);
+}
+
+const CTransactionInformation::CRemittanceInformation*
+CTransactionInformation::RemittanceInformation() const {
+  return remittance_information_.get();
+}
+
+void CTransactionInformation::SetRemittanceInformation(
+    const CRemittanceInformation* information) {
+  remittance_information_ =
+      information ? std::make_unique<CRemittanceInformation>(*information)
+                  : nullptr;
+}
+
+void CTransactionInformation::SetUnstructuredRemittanceInformation(
+    const Chaine& text) {
+  auto information = std::make_unique<CRemittanceInformation>();
+  information->AddUnstructuredData(text);
+  remittance_information_ = std::move(information);
+}
+
+void CTransactionInformation::Add(const CRegulatoryReporting& reporting) {
+  regulatory_reportings_.push_back(reporting);
+}
+
+void CTransactionInformation::AddRegulatoryReportingCode(const Chaine& code) {
+  CRegulatoryReporting reporting;
+  reporting.AddDetailCode(code);
+  regulatory_reportings_.push_back(reporting);
+}
+
+unsigned int CTransactionInformation::RegulatoryReportingCount() const {
+  return static_cast<unsigned int>(regulatory_reportings_.size());
+}
+
+bool CTransactionInformation::HasRegulatoryReporting() const {
+  return !regulatory_reportings_.empty();
+}
+
+const CTransactionInformation::CRegulatoryReporting&
+CTransactionInformation::RegulatoryReporting(unsigned int i) const {
+  return regulatory_reportings_[i];
+}
