@@ -16,6 +16,7 @@
 #include "orvsepa/platform/file_version.h"
 #include "orvsepa/platform/ini_file.h"
 #include "orvsepa/platform/special_orv_path.h"
+#include "orvsepa/platform/variant.h"
 
 #include "orvsepa/model/payment_data.h"
 
