@@ -1,0 +1,289 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/fake_kinds.h"
+#include "orvsepa/model/payment_data.h"
+#include "support/findings.h"
+
+namespace {
+
+using ::orvsepa::test::Finding;
+using ::orvsepa::test::FindingLines;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using CBlock = EPaymentData::CPaymentInformation;
+using CTransaction = CBlock::CTransactionInformation;
+using CRemittanceInformation = CTransaction::CRemittanceInformation;
+using CUnstructuredInformation =
+    CRemittanceInformation::CUnstructuredInformation;
+using CRegulatoryReporting = CTransaction::CRegulatoryReporting;
+
+constexpr auto kError = EBankingDataValidationMessage::LevelError;
+constexpr auto kCritical = EBankingDataValidationMessage::LevelCriticalError;
+constexpr char kValidIban[] = "FR7630006000011234567890189";
+
+Chaine Text(size_t length) { return Chaine(std::string(length, 'x')); }
+
+std::vector<std::string> Validate(const IBankingData& node,
+                                  const Chaine& context = Chaine()) {
+  EBankingDataValidationMessageCollection findings;
+  node.GetValidationMessages(findings, context);
+  return FindingLines(findings);
+}
+
+TEST(CAccount, OnlyAnInvalidIbanIsReportedAsCritical) {
+  CBlock::CAccount account;
+  EXPECT_THAT(
+      Validate(account, "Compte"),
+      ElementsAre(Finding(kCritical, "L'IBAN n'est pas valide", "Compte")));
+  account.SetIdentification(EIBAN(Chaine("FR7630006000011234567890188")));
+  EXPECT_THAT(Validate(account),
+              ElementsAre(Finding(kCritical, "L'IBAN n'est pas valide", "")));
+  account.SetIdentification(EIBAN(Chaine(kValidIban)));
+  EXPECT_THAT(Validate(account), IsEmpty());
+  const CBlock::CAccount copy(account);
+  EXPECT_EQ(copy.Identification().GetIBAN_EDI(), kValidIban);
+}
+
+TEST(CFinancialAgent, ValidatesItsIdentificationButNotTheBic) {
+  CBlock::CFinancialAgent agent;
+  agent.FinancialInstitutionIdentification().SetBIC(EBIC("XX"));
+  EXPECT_THAT(Validate(agent, "Banque"), IsEmpty());
+
+  EPaymentData::CIdentification::COtherIdentification other;
+  agent.FinancialInstitutionIdentification().SetOther(&other);
+  const Chaine context = Chaine("Banque").CombinePath("Identification");
+  EXPECT_THAT(
+      Validate(agent, "Banque"),
+      ElementsAre(Finding(kError, "Le type d'identifiant n'est pas indiqu\xE9",
+                          context),
+                  Finding(kError, "L'identificateur est vide", context)));
+
+  const CBlock::CFinancialAgent copy(agent);
+  agent.FinancialInstitutionIdentification().SetOther(nullptr);
+  EXPECT_NE(copy.FinancialInstitutionIdentification().Other(), nullptr);
+  EXPECT_EQ(copy.FinancialInstitutionIdentification().BIC().GetBIC(), "XX");
+}
+
+TEST(CPaymentTypeInformation, ServiceLevelMustBeSepa) {
+  using Pti = CBlock::CPaymentTypeInformation;
+  const Pti::ServiceLevelCode others[] = {
+      Pti::ServiceLevelNone, Pti::ServiceLevelPRPT, Pti::ServiceLevelSDVA};
+  for (Pti::ServiceLevelCode level : others) {
+    SCOPED_TRACE(level);
+    orvsepa::test::FakePaymentTypeInformation information;
+    information.SetServiceLevel(level);
+    EXPECT_THAT(Validate(information, "Type transaction"),
+                ElementsAre(Finding(kError, "Le service doit \xEAtre SEPA",
+                                    "Type transaction")));
+  }
+  orvsepa::test::FakePaymentTypeInformation information;
+  EXPECT_EQ(information.ServiceLevel(), Pti::ServiceLevelSEPA);
+  EXPECT_THAT(Validate(information), IsEmpty());
+}
+
+TEST(CPaymentTypeInformation, CategoryPurposeLimitIsFourCharacters) {
+  orvsepa::test::FakePaymentTypeInformation information;
+  information.SetCategoryPurpose("SUPP");
+  EXPECT_THAT(Validate(information), IsEmpty());
+  information.SetCategoryPurpose("SUPPL");
+  EXPECT_THAT(
+      Validate(information),
+      ElementsAre(Finding(
+          kError, "Le code categorie fait plus de 4 caract\xE8res", "")));
+}
+
+TEST(CPaymentIdentification, Rules) {
+  const char kEmpty[] =
+      "La r\xE9"
+      "f\xE9rence bout-en-bout est vide";
+  const char kEndToEndTooLong[] =
+      "La r\xE9"
+      "f\xE9rence bout-en-bout fait plus de 35 caract\xE8res";
+  const char kInstructionTooLong[] =
+      "La r\xE9"
+      "f\xE9rence de l'op\xE9ration fait plus de 35 caract\xE8res";
+  struct Case {
+    size_t instruction;
+    size_t end_to_end;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {0, 0, {Finding(kError, kEmpty, "T")}},
+      {35, 35, {}},
+      {36, 1, {Finding(kError, kInstructionTooLong, "T")}},
+      {0, 36, {Finding(kError, kEndToEndTooLong, "T")}},
+      {36,
+       0,
+       {Finding(kError, kInstructionTooLong, "T"),
+        Finding(kError, kEmpty, "T")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.instruction << "/" << c.end_to_end);
+    CTransaction::CPaymentIdentification identification;
+    identification.SetInstructionIdentification(Text(c.instruction));
+    identification.SetEndToEndIdentification(Text(c.end_to_end));
+    EXPECT_EQ(Validate(identification, "T"), c.expected);
+  }
+}
+
+TEST(CInstructedAmount, BoundsAreComparedInCents) {
+  const char kTooSmall[] = "Le montant est inf\xE9rieur \xE0 0.01";
+  const char kTooLarge[] = "Le montant est sup\xE9rieur \xE0 999999999.99";
+  struct Case {
+    const char* name;
+    ECurrency value;
+    const char* expected;  // null: no finding
+  };
+  const Case cases[] = {
+      {"0.01", ECurrency::FromRaw(100), nullptr},
+      {"0.005 rounds to a cent", ECurrency::FromRaw(50), nullptr},
+      {"0.0049", ECurrency::FromRaw(49), kTooSmall},
+      {"0.00", ECurrency(), kTooSmall},
+      {"-5.00", ECurrency(-5), kTooSmall},
+      {"30000000.00", ECurrency(30000000), nullptr},
+      {"999999999.99", ECurrency::FromRaw(9999999999900LL), nullptr},
+      {"999999999.994", ECurrency::FromRaw(9999999999940LL), nullptr},
+      {"999999999.995", ECurrency::FromRaw(9999999999950LL), kTooLarge},
+      {"1000000000.00", ECurrency(1000000000), kTooLarge},
+      // Far beyond what a product by 100 can hold in amount arithmetic.
+      {"10^13", ECurrency(10000000000000LL), kTooLarge},
+      {"largest", ECurrency::FromRaw(INT64_MAX), kTooLarge},
+      {"most negative", ECurrency::FromRaw(INT64_MIN), kTooSmall},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTransaction::CInstructedAmount amount;
+    amount.SetValue(c.value);
+    if (c.expected) {
+      EXPECT_THAT(Validate(amount, "Valeur"),
+                  ElementsAre(Finding(kError, c.expected, "Valeur")));
+    } else {
+      EXPECT_THAT(Validate(amount, "Valeur"), IsEmpty());
+    }
+  }
+}
+
+TEST(CInstructedAmount, CurrencyMustBeExactlyEuro) {
+  CTransaction::CInstructedAmount amount;
+  EXPECT_EQ(amount.CurrencyCode(), "EUR");
+  EXPECT_EQ(amount.Value(), ECurrency());
+  amount.SetValue(ECurrency(10));
+  amount.SetCurrencyCode("eur");
+  EXPECT_THAT(
+      Validate(amount),
+      ElementsAre(Finding(kError, "La devise doit \xEAtre l'Euro", "")));
+  amount.SetCurrencyCode("USD");
+  amount.SetValue(ECurrency());
+  EXPECT_THAT(
+      Validate(amount),
+      ElementsAre(
+          Finding(kError, "La devise doit \xEAtre l'Euro", ""),
+          Finding(kError, "Le montant est inf\xE9rieur \xE0 0.01", "")));
+}
+
+TEST(CInstructedAmount, CloneAndControlSum) {
+  CTransaction::CInstructedAmount amount;
+  amount.SetValue(ECurrency(12.5));
+  amount.SetCurrencyCode("CHF");
+  std::unique_ptr<CTransaction::CAmountValue> clone(amount.Clone());
+  amount.SetValue(ECurrency(1));
+  EXPECT_EQ(clone->ControlSum(), ECurrency(12.5));
+  const auto* copy =
+      dynamic_cast<const CTransaction::CInstructedAmount*>(clone.get());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->CurrencyCode(), "CHF");
+}
+
+TEST(CPurpose, EmptyVersusTooLong) {
+  struct Case {
+    const char* code;
+    const char* expected;
+  };
+  const Case cases[] = {{"", "Le code n'est pas renseign\xE9"},
+                        {"CASH", nullptr},
+                        {"CASHX", "Le code fait plus de 4 caract\xE8res"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const CTransaction::CPurpose purpose(c.code);
+    if (c.expected) {
+      EXPECT_THAT(Validate(purpose),
+                  ElementsAre(Finding(kError, c.expected, "")));
+    } else {
+      EXPECT_THAT(Validate(purpose), IsEmpty());
+    }
+  }
+}
+
+TEST(CRegulatoryReporting, DetailsReportUnderIndexedSegments) {
+  CRegulatoryReporting reporting;
+  EXPECT_FALSE(reporting.HasDetails());
+  EXPECT_THAT(Validate(reporting, "BdP"), IsEmpty());
+
+  reporting.AddDetailCode("0123456789");
+  reporting.AddDetailCode("");
+  reporting.Add(CRegulatoryReporting::CDetails("01234567890"));
+  EXPECT_EQ(reporting.DetailsCount(), 3u);
+  EXPECT_EQ(reporting.Details(0).Code(), "0123456789");
+  EXPECT_THAT(
+      Validate(reporting, "BdP"),
+      ElementsAre(Finding(kError, "Le code est vide", "BdP\\Detail[2]"),
+                  Finding(kError, "Le code fait plus de 10 caract\xE8res",
+                          "BdP\\Detail[3]")));
+
+  const CRegulatoryReporting copy(reporting);
+  reporting.AddDetailCode("X");
+  EXPECT_EQ(copy.DetailsCount(), 3u);
+}
+
+TEST(CRemittanceInformation, CountRules) {
+  const char kLength[] = "Le motif de paiement fait plus de 140 caract\xE8res";
+  CRemittanceInformation empty;
+  EXPECT_THAT(
+      Validate(empty, "T"),
+      ElementsAre(Finding(kError, "La liste des informations est vide", "T")));
+
+  CRemittanceInformation one;
+  one.AddUnstructuredData(Text(140));
+  EXPECT_THAT(Validate(one, "T"), IsEmpty());
+  one.AddUnstructuredData(Text(141));
+  EXPECT_THAT(
+      Validate(one, "T"),
+      ElementsAre(
+          Finding(kError,
+                  "Une seule occurrence des informations est autoris\xE9"
+                  "e",
+                  "T"),
+          Finding(kError, kLength, "T\\Information[2]")));
+
+  CRemittanceInformation long_one;
+  long_one.AddUnstructuredData(Text(141));
+  EXPECT_THAT(Validate(long_one, "T"),
+              ElementsAre(Finding(kError, kLength, "T\\Information[1]")));
+}
+
+TEST(CRemittanceInformation, AddStoresClonesAndIgnoresNull) {
+  CRemittanceInformation information;
+  information.Add(nullptr);
+  EXPECT_FALSE(information.HasInformation());
+  EXPECT_EQ(information.InformationCount(), 0u);
+  {
+    CUnstructuredInformation text("Facture 12");
+    information.Add(&text);
+    text.SetData("changed");
+  }
+  const CRemittanceInformation copy(information);
+  information.AddUnstructuredData("second");
+  ASSERT_EQ(copy.InformationCount(), 1u);
+  const auto* held =
+      dynamic_cast<const CUnstructuredInformation*>(copy.Information(0));
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->Data(), "Facture 12");
+  EXPECT_NE(copy.Information(0), information.Information(0));
+}
+
+}  // namespace
