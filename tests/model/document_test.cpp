@@ -1,0 +1,393 @@
+#include "orvsepa/model/document.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/fake_kinds.h"
+#include "orvsepa/model/payment_data.h"
+#include "support/findings.h"
+
+namespace {
+
+using ::orvsepa::test::FakeBlock;
+using ::orvsepa::test::FakeDocument;
+using ::orvsepa::test::FakePaymentTypeInformation;
+using ::orvsepa::test::FakeTransaction;
+using ::orvsepa::test::Finding;
+using ::orvsepa::test::FindingLines;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using CBlock = EPaymentData::CPaymentInformation;
+using CTransaction = CBlock::CTransactionInformation;
+
+constexpr auto kError = EBankingDataValidationMessage::LevelError;
+constexpr char kNoMessageId[] =
+    "La r\xE9"
+    "f\xE9rence du message est absente";
+constexpr char kNoCreation[] =
+    "La date de cr\xE9"
+    "ation du message n'est pas renseign\xE9"
+    "e";
+constexpr char kNoRequestedDate[] =
+    "La date d'op\xE9ration souhait\xE9"
+    "e doit \xEAtre renseign\xE9"
+    "e";
+constexpr char kEndToEndEmpty[] =
+    "La r\xE9"
+    "f\xE9rence bout-en-bout est vide";
+
+std::vector<std::string> Validate(const FakeDocument& document) {
+  EBankingDataValidationMessageCollection findings;
+  document.GetValidationMessages(findings);
+  return FindingLines(findings);
+}
+
+std::vector<std::string> Validate(const IBankingData& node,
+                                  const Chaine& context) {
+  EBankingDataValidationMessageCollection findings;
+  node.GetValidationMessages(findings, context);
+  return FindingLines(findings);
+}
+
+// A document whose header is complete, so that only the blocks report.
+FakeDocument HeaderOnlyDocument() {
+  FakeDocument document;
+  document.SetMessageIdentification("MSG-1");
+  document.SetCreationDateTime(ETimeStamp::FromMilliseconds(1368000000000));
+  return document;
+}
+
+// A block with one transaction whose end-to-end identification is empty: one
+// finding per block, under the transaction's segment.
+FakeBlock BlockWithFaultyTransaction(const Chaine& block_party,
+                                     const Chaine& transaction_party) {
+  FakeBlock block;
+  block.SetPartyName(block_party);
+  FakeTransaction transaction;
+  transaction.SetEndToEndIdentification("");
+  transaction.SetPartyName(transaction_party);
+  block.Add(transaction);
+  return block;
+}
+
+TEST(EPaymentData, FreshDocumentReportsMissingHeaderInOrder) {
+  const FakeDocument document;
+  EXPECT_THAT(Validate(document),
+              ElementsAre(Finding(kError, kNoMessageId, ""),
+                          Finding(kError, kNoCreation, "")));
+  EXPECT_FALSE(document.HasPayment());
+  EXPECT_EQ(document.PaymentsCount(), 0u);
+  EXPECT_EQ(document.TransactionCount(), 0u);
+  EXPECT_EQ(document.ControlSum(), ECurrency());
+}
+
+TEST(EPaymentData, PrefixConstructorStampsIdentificationAndCreation) {
+  const FakeDocument document(Chaine("ACME"));
+  EXPECT_THAT(Validate(document), IsEmpty());
+  ASSERT_TRUE(document.CreationDateTime().IsSet());
+  const Chaine expected = "ACME:" + document.CreationDateTime().Format(
+                                        "yyyy-MM-dd'T'hh:mm:sszz", true);
+  EXPECT_EQ(document.MessageIdentification(), expected);
+  // prefix, colon, yyyy-MM-ddThh:mm:ssZ
+  const Chaine& id = document.MessageIdentification();
+  ASSERT_EQ(id.Length(), 5u + 20u);
+  EXPECT_EQ(id[15], 'T');
+  EXPECT_EQ(id[24], 'Z');
+}
+
+TEST(EPaymentData, InitiatingPartyReportsUnderEmetteur) {
+  FakeDocument document = HeaderOnlyDocument();
+  document.InitiatingParty().SetName(Chaine(std::string(71, 'A')));
+  EXPECT_THAT(Validate(document),
+              ElementsAre(Finding(
+                  kError, "Le nom fait plus de 70 caract\xE8res", "Emetteur")));
+}
+
+TEST(EPaymentData, BlockContexts) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> block_parties;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"one block, named",
+       {"Dupont"},
+       {Finding(kError, kEndToEndEmpty, "Transaction[1]")}},
+      {"two unnamed blocks",
+       {"", ""},
+       {Finding(kError, kEndToEndEmpty, "Paiement[1]\\Transaction[1]"),
+        Finding(kError, kEndToEndEmpty, "Paiement[2]\\Transaction[1]")}},
+      {"two blocks, the second named",
+       {"", "Durand"},
+       {Finding(kError, kEndToEndEmpty, "Paiement[1]\\Transaction[1]"),
+        Finding(kError, kEndToEndEmpty, "Durand\\Transaction[1]")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeDocument document = HeaderOnlyDocument();
+    for (const char* party : c.block_parties)
+      document.Add(BlockWithFaultyTransaction(party, ""));
+    EXPECT_EQ(Validate(document), c.expected);
+  }
+}
+
+TEST(EPaymentData, ContextsJoinUnderTheGivenRoot) {
+  FakeDocument document = HeaderOnlyDocument();
+  document.Add(BlockWithFaultyTransaction("", "Martin"));
+  document.Add(BlockWithFaultyTransaction("Durand", ""));
+  EXPECT_THAT(
+      Validate(document, "Export"),
+      ElementsAre(
+          Finding(kError, kEndToEndEmpty, "Export\\Paiement[1]\\Martin"),
+          Finding(kError, kEndToEndEmpty, "Export\\Durand\\Transaction[1]")));
+}
+
+TEST(CPaymentInformation, TransactionsAreAlwaysSegmentedByNameOrIndex) {
+  FakeBlock block;
+  FakeTransaction named;
+  named.SetEndToEndIdentification("");
+  named.SetPartyName("Martin");
+  FakeTransaction unnamed;
+  unnamed.SetEndToEndIdentification("");
+  block.Add(unnamed);
+  block.Add(named);
+  block.Add(unnamed);
+  EXPECT_THAT(
+      Validate(block, "P"),
+      ElementsAre(Finding(kError, kEndToEndEmpty, "P\\Transaction[1]"),
+                  Finding(kError, kEndToEndEmpty, "P\\Martin"),
+                  Finding(kError, kEndToEndEmpty, "P\\Transaction[3]")));
+}
+
+TEST(CPaymentInformation, BlockRulesInOrder) {
+  FakeBlock block;
+  EXPECT_THAT(Validate(block, Chaine()),
+              IsEmpty());  // a new block has today's date
+
+  block.SetPaymentInformationIdentification(Chaine(std::string(35, 'R')));
+  EXPECT_THAT(Validate(block, Chaine()), IsEmpty());
+  block.SetPaymentInformationIdentification(Chaine(std::string(36, 'R')));
+  FakePaymentTypeInformation information;
+  information.SetServiceLevel(FakePaymentTypeInformation::ServiceLevelPRPT);
+  block.SetPaymentTypeInformation(&information);
+  block.SetRequestedDate(BDate(0, 0, 0));
+  FakeTransaction transaction;
+  transaction.SetEndToEndIdentification("");
+  block.Add(transaction);
+  EXPECT_THAT(
+      Validate(block, "P"),
+      ElementsAre(Finding(kError,
+                          "La r\xE9"
+                          "f\xE9rence remise fait plus de 35 caract\xE8res",
+                          "P"),
+                  Finding(kError, "Le service doit \xEAtre SEPA",
+                          "P\\Type transaction"),
+                  Finding(kError, kNoRequestedDate, "P"),
+                  Finding(kError, kEndToEndEmpty, "P\\Transaction[1]")));
+}
+
+TEST(CPaymentInformation, Defaults) {
+  const FakeBlock block;
+  EXPECT_EQ(block.RequestedDate(), BDate(1));
+  EXPECT_EQ(block.PaymentMethod(), "");
+  EXPECT_EQ(block.PaymentInformationIdentification(), "");
+  EXPECT_EQ(block.ChargeBearer(), CBlock::ChargeBearerNone);
+  EXPECT_EQ(block.PaymentTypeInformation(), nullptr);
+  EXPECT_EQ(block.ServiceLevel(),
+            CBlock::CPaymentTypeInformation::ServiceLevelNone);
+  EXPECT_FALSE(block.HasTransaction());
+  EXPECT_EQ(block.ControlSum(), ECurrency());
+}
+
+TEST(CPaymentInformation, BatchBookingIsATriState) {
+  FakeBlock block;
+  EXPECT_FALSE(block.HasBatchBooking());
+  EXPECT_TRUE(block.BatchBooking());
+  block.SetBatchBooking(false);
+  EXPECT_TRUE(block.HasBatchBooking());
+  EXPECT_FALSE(block.BatchBooking());
+  block.SetBatchBooking(true);
+  EXPECT_TRUE(block.BatchBooking());
+  block.ResetBatchBooking();
+  EXPECT_FALSE(block.HasBatchBooking());
+}
+
+TEST(CPaymentInformation, ServiceLevelGoesThroughThePaymentTypeInformation) {
+  FakeBlock block;
+  FakePaymentTypeInformation information;
+  block.SetPaymentTypeInformation(&information);
+  block.SetServiceLevel(FakePaymentTypeInformation::ServiceLevelSDVA);
+  EXPECT_EQ(block.ServiceLevel(), FakePaymentTypeInformation::ServiceLevelSDVA);
+  EXPECT_EQ(information.ServiceLevel(),
+            FakePaymentTypeInformation::ServiceLevelSEPA);
+  block.SetPaymentTypeInformation(nullptr);
+  EXPECT_EQ(block.PaymentTypeInformation(), nullptr);
+}
+
+TEST(CTransactionInformation, RuleOrderAndSegments) {
+  FakeTransaction transaction;
+  transaction.SetEndToEndIdentification("");
+  transaction.SetPurpose("CASHX");
+  transaction.AddRegulatoryReportingCode("");
+  transaction.SetUnstructuredRemittanceInformation(
+      Chaine(std::string(141, 'm')));
+  EXPECT_THAT(
+      Validate(transaction, "T"),
+      ElementsAre(
+          Finding(kError, kEndToEndEmpty, "T"),
+          Finding(kError, "Le code fait plus de 4 caract\xE8res",
+                  "T\\Nature du paiement"),
+          Finding(kError, "Le code est vide",
+                  "T\\Balance des paiements\\Detail[1]"),
+          Finding(kError, "Le motif de paiement fait plus de 140 caract\xE8res",
+                  "T\\Information[1]")));
+}
+
+TEST(CTransactionInformation, TwoRegulatoryReportingsAreIndexed) {
+  FakeTransaction transaction;
+  transaction.AddRegulatoryReportingCode("");
+  transaction.AddRegulatoryReportingCode("");
+  EXPECT_THAT(Validate(transaction, "T"),
+              ElementsAre(Finding(kError,
+                                  "Une seule occurrence de d\xE9"
+                                  "claration \xE0 la Balance des Paiements "
+                                  "est autoris\xE9"
+                                  "e",
+                                  "T"),
+                          Finding(kError, "Le code est vide",
+                                  "T\\Balance des paiements[1]\\Detail[1]"),
+                          Finding(kError, "Le code est vide",
+                                  "T\\Balance des paiements[2]\\Detail[1]")));
+}
+
+TEST(CTransactionInformation, AccessorsAndShortcuts) {
+  FakeTransaction transaction;
+  transaction.SetEndToEndIdentification("E2E-1");
+  EXPECT_EQ(transaction.PaymentIdentification().EndToEndIdentification(),
+            "E2E-1");
+  transaction.PaymentIdentification().SetInstructionIdentification("I-1");
+  EXPECT_EQ(transaction.PaymentIdentification().InstructionIdentification(),
+            "I-1");
+
+  transaction.SetPurpose("");
+  ASSERT_NE(transaction.Purpose(),
+            nullptr);  // an empty code still makes a purpose
+  EXPECT_THAT(Validate(transaction, "T"),
+              ElementsAre(Finding(kError, "Le code n'est pas renseign\xE9",
+                                  "T\\Nature du paiement")));
+
+  transaction.SetUnstructuredRemittanceInformation("first");
+  transaction.SetUnstructuredRemittanceInformation("second");
+  ASSERT_NE(transaction.RemittanceInformation(), nullptr);
+  ASSERT_EQ(transaction.RemittanceInformation()->InformationCount(), 1u);
+
+  transaction.AddRegulatoryReportingCode("ABC");
+  ASSERT_TRUE(transaction.HasRegulatoryReporting());
+  EXPECT_EQ(transaction.RegulatoryReportingCount(), 1u);
+  EXPECT_EQ(transaction.RegulatoryReporting(0).Details(0).Code(), "ABC");
+}
+
+TEST(EPaymentData, CountsAndControlSums) {
+  FakeDocument document;
+  FakeBlock two;
+  FakeTransaction transaction;
+  transaction.SetAmount(ECurrency(10.25));
+  two.Add(transaction);
+  two.Add(transaction);
+  FakeBlock three;
+  transaction.SetAmount(ECurrency(1));
+  for (int i = 0; i < 3; ++i) three.Add(transaction);
+  document.Add(two);
+  document.Add(three);
+  document.Add(FakeBlock());
+  EXPECT_EQ(document.PaymentsCount(), 3u);
+  EXPECT_EQ(document.TransactionCount(), 5u);
+  EXPECT_EQ(two.ControlSum(), ECurrency(20.5));
+  EXPECT_EQ(document.ControlSum(), ECurrency(23.5));
+}
+
+TEST(EPaymentData, StoresCopiesOfEverythingItIsGiven) {
+  FakeDocument document = HeaderOnlyDocument();
+  FakeBlock block;
+  block.SetPaymentInformationIdentification("B1");
+  FakeTransaction transaction;
+  transaction.SetEndToEndIdentification("T1");
+  CTransaction::CPurpose purpose("CASH");
+  transaction.SetPurpose(&purpose);
+  CTransaction::CRemittanceInformation remittance;
+  remittance.AddUnstructuredData("R1");
+  transaction.SetRemittanceInformation(&remittance);
+  FakePaymentTypeInformation information;
+  information.SetCategoryPurpose("SUPP");
+  block.SetPaymentTypeInformation(&information);
+  block.Add(transaction);
+  document.Add(block);
+
+  // The caller changes its own objects afterwards.
+  purpose.SetCode("XXXX");
+  remittance.AddUnstructuredData("R2");
+  information.SetCategoryPurpose("XXXX");
+  transaction.SetEndToEndIdentification("changed");
+  block.SetPaymentInformationIdentification("changed");
+  block.Add(transaction);
+
+  const CBlock& held = *document.Payment(0);
+  EXPECT_EQ(held.PaymentInformationIdentification(), "B1");
+  EXPECT_EQ(held.PaymentTypeInformation()->CategoryPurpose(), "SUPP");
+  ASSERT_EQ(held.TransactionCount(), 1u);
+  const CTransaction& held_transaction =
+      *static_cast<const FakeBlock&>(held).Transaction(0);
+  EXPECT_EQ(held_transaction.EndToEndIdentification(), "T1");
+  EXPECT_EQ(held_transaction.Purpose()->Code(), "CASH");
+  EXPECT_EQ(held_transaction.RemittanceInformation()->InformationCount(), 1u);
+}
+
+TEST(EPaymentData, CopyIsDeep) {
+  auto original = std::make_unique<FakeDocument>(HeaderOnlyDocument());
+  original->InitiatingParty().SetName("ACME");
+  original->InitiatingParty().SetSiret("111");
+  FakeBlock block;
+  FakeTransaction transaction;
+  transaction.SetPurpose("CASH");
+  transaction.SetUnstructuredRemittanceInformation("R1");
+  transaction.AddRegulatoryReportingCode("C1");
+  block.Add(transaction);
+  original->Add(block);
+
+  FakeDocument copy(*original);
+  copy.InitiatingParty().SetSiret("222");
+  copy.SetMessageIdentification("MSG-2");
+  EXPECT_EQ(original->InitiatingParty().Siret(), "111");
+  EXPECT_EQ(original->MessageIdentification(), "MSG-1");
+  EXPECT_NE(copy.Payment(0), original->Payment(0));
+
+  original.reset();  // the copy owns nothing of the original
+  EXPECT_EQ(copy.InitiatingParty().Name(), "ACME");
+  EXPECT_EQ(copy.InitiatingParty().Siret(), "222");
+  const CTransaction& held =
+      *static_cast<const FakeBlock*>(copy.Payment(0))->Transaction(0);
+  EXPECT_EQ(held.Purpose()->Code(), "CASH");
+  EXPECT_EQ(held.RegulatoryReporting(0).Details(0).Code(), "C1");
+  EXPECT_EQ(held.RemittanceInformation()->InformationCount(), 1u);
+  EXPECT_EQ(copy.CreationDateTime().Milliseconds(), 1368000000000);
+}
+
+TEST(CTransactionInformation, NullSettersClear) {
+  FakeTransaction transaction;
+  transaction.SetPurpose("CASH");
+  transaction.SetUnstructuredRemittanceInformation("R");
+  FakeTransaction copy(transaction);
+  transaction.SetPurpose(nullptr);
+  transaction.SetRemittanceInformation(nullptr);
+  EXPECT_EQ(transaction.Purpose(), nullptr);
+  EXPECT_EQ(transaction.RemittanceInformation(), nullptr);
+  ASSERT_NE(copy.Purpose(), nullptr);
+  EXPECT_EQ(copy.Purpose()->Code(), "CASH");
+  EXPECT_NE(copy.RemittanceInformation(), nullptr);
+}
+
+}  // namespace
