@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "model/checks.h"
 #include "model/kind_support.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr char kPaymentMethod[] = "TRF";
 constexpr char kEuro[] = "EUR";
-constexpr unsigned int kMaxCurrencyLength = 3;
+constexpr size_t kMaxCurrencyLength = 3;
 
 }  // namespace
 
@@ -105,12 +106,10 @@ void CreditTransferBlock::CDebtorAccount::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
   CAccount::GetValidationMessages(messages, context);
-  if (currency_.Length() > kMaxCurrencyLength) {
-    messages.AddError(
-        "Le code de la devise de tenue du compte d\xE9"
-        "biteur fait plus de 3 caract\xE8res",
-        context);
-  }
+  orvsepa::model::CheckMaxLength(messages, currency_, kMaxCurrencyLength,
+                                 "Le code de la devise de tenue du compte d\xE9"
+                                 "biteur fait plus de 3 caract\xE8res",
+                                 context);
 }
 
 const Chaine& CreditTransferBlock::CDebtorAccount::Currency() const {
