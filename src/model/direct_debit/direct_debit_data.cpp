@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "model/checks.h"
 #include "model/kind_support.h"
 #include "orvsepa/model/direct_debit/direct_debit_transaction.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 constexpr char kPaymentMethod[] = "DD";
 constexpr char kEuro[] = "EUR";
-constexpr unsigned int kMaxNameLength = 70;
-constexpr unsigned int kMaxCurrencyLength = 3;
+constexpr size_t kMaxNameLength = 70;
+constexpr size_t kMaxCurrencyLength = 3;
 
 }  // namespace
 
@@ -97,11 +98,10 @@ DirectDebitBlock::CCreditor::~CCreditor() = default;
 void DirectDebitBlock::CCreditor::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  if (Name().Length() > kMaxNameLength)
-    messages.AddError(
-        "Le nom du cr\xE9"
-        "diteur fait plus de 70 caract\xE8res",
-        context);
+  orvsepa::model::CheckMaxLength(messages, Name(), kMaxNameLength,
+                                 "Le nom du cr\xE9"
+                                 "diteur fait plus de 70 caract\xE8res",
+                                 context);
 }
 
 const Chaine& DirectDebitBlock::CCreditor::EmetteurCFONB() const {
@@ -138,12 +138,11 @@ void DirectDebitBlock::CCreditorAccount::GetValidationMessages(
         "La devise du compte doit \xEAtre renseign\xE9"
         "e",
         context);
-  if (currency_.Length() > kMaxCurrencyLength) {
-    messages.AddError(
-        "Le code de la devise de tenue du compte cr\xE9"
-        "diteur fait plus de 3 caract\xE8res",
-        context);
-  }
+  orvsepa::model::CheckMaxLength(
+      messages, currency_, kMaxCurrencyLength,
+      "Le code de la devise de tenue du compte cr\xE9"
+      "diteur fait plus de 3 caract\xE8res",
+      context);
 }
 
 const Chaine& DirectDebitBlock::CCreditorAccount::Currency() const {

@@ -1,5 +1,6 @@
 #include "orvsepa/model/direct_debit/direct_debit_mandate.h"
 
+#include "model/checks.h"
 #include "model/kind_support.h"
 
 using orvsepa::model::CopyOf;
@@ -10,7 +11,7 @@ using Amendment = Mandate::CAmendmentInformationDetails;
 
 namespace {
 
-constexpr unsigned int kMaxIdentificationLength = 35;
+constexpr size_t kMaxIdentificationLength = 35;
 
 // The amendment indicator's stored values.
 constexpr int32_t kIndicatorNotSet = -1;
@@ -87,9 +88,9 @@ Mandate::~CMandateRelatedInformation() = default;
 void Mandate::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  if (mandate_identification_.Length() > kMaxIdentificationLength)
-    messages.AddError(
-        "L'identificateur du mandat fait plus de 35 caract\xE8res", context);
+  orvsepa::model::CheckMaxLength(
+      messages, mandate_identification_, kMaxIdentificationLength,
+      "L'identificateur du mandat fait plus de 35 caract\xE8res", context);
   if (amendment_information_details_ != nullptr)
     amendment_information_details_->GetValidationMessages(
         messages, context.CombinePath("Modifications"));
@@ -154,12 +155,11 @@ Amendment::~CAmendmentInformationDetails() = default;
 void Amendment::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  if (original_mandate_identification_.Length() > kMaxIdentificationLength) {
-    messages.AddError(
-        "La longueur de la r\xE9"
-        "f\xE9rence de l'ancien mandat fait plus de 35 caract\xE8res",
-        context);
-  }
+  orvsepa::model::CheckMaxLength(
+      messages, original_mandate_identification_, kMaxIdentificationLength,
+      "La longueur de la r\xE9"
+      "f\xE9rence de l'ancien mandat fait plus de 35 caract\xE8res",
+      context);
   if (original_creditor_scheme_identification_ != nullptr) {
     original_creditor_scheme_identification_->GetValidationMessages(
         messages, context.CombinePath("Anciennes donn\xE9"
