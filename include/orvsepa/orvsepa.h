@@ -45,6 +45,7 @@
 #include "orvsepa/serializers/payment_serializer.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
 #include "orvsepa/validation/banking_data.h"
+#include "orvsepa/validation/quality_level_settings.h"
 #include "orvsepa/validation/validation_message.h"
 #include "orvsepa/validation/validation_message_collection.h"
 
