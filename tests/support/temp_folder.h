@@ -8,10 +8,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace orvsepa::test {
 
@@ -36,6 +38,17 @@ class TempFolder {
   const std::string& path() const { return path_; }
   std::string Child(const std::string& name) const {
     return path_ + "/" + name;
+  }
+  // The names of the entries of the folder, sorted.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(path_, ignored)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
  private:

@@ -1,0 +1,53 @@
+// The byte side of the XML writer: escaping, layout and buffering of a document's UTF-8 text,
+// and the pool of elements reused from one part of the document to the next.
+#ifndef ORVSEPA_SRC_PLATFORM_XML_OUTPUT_H_
+#define ORVSEPA_SRC_PLATFORM_XML_OUTPUT_H_
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orvsepa/platform/inet_ostream.h"
+#include "orvsepa/platform/xml_gen_element.h"
+
+namespace orvsepa {
+
+class XmlOutput {
+ public:
+  // Bytes held before they are sent to the stream.
+  static constexpr size_t kChunkSize = 64 * 1024;
+  static constexpr std::string_view kIndentation = "  ";
+
+  explicit XmlOutput(EInetOStream* stream) : stream_(stream) { buffer_.reserve(kChunkSize * 2); }
+
+  // The element object for the open element at depth (1 for the root's children): one
+  // object per depth, since only one element per depth is open at a time.
+  EXMLGenElement& ElementAt(unsigned depth, const Chaine& name);
+
+  // Markup of the writer's own (ASCII).
+  void Append(std::string_view markup) { buffer_ += markup; }
+  void Append(char c) { buffer_ += c; }
+  // A Windows-1252 name, in UTF-8.
+  void AppendName(std::string_view name);
+  // A Windows-1252 text value or attribute value, escaped, in UTF-8.
+  void AppendText(std::string_view text);
+  void AppendAttributeValue(std::string_view value);
+  // A line end and the indentation of depth.
+  void Indent(unsigned depth);
+
+  // Sends what is held once it reaches a chunk.
+  void SendFullChunks() {
+    if (buffer_.size() >= kChunkSize) SendAll();
+  }
+  void SendAll();
+
+ private:
+  EInetOStream* stream_;
+  std::string buffer_;
+  std::vector<std::unique_ptr<EXMLGenElement>> pool_;
+};
+
+}  // namespace orvsepa
+
+#endif  // ORVSEPA_SRC_PLATFORM_XML_OUTPUT_H_
