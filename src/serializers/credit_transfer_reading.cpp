@@ -15,3 +15,17 @@ ECreditTransferSerializer::Format ECreditTransferSerializer::IdentifyFormat(
     return static_cast<Format>(-1);
   }
 }
+
+// Reading is not built yet: no reader is offered and no file is read.
+
+ECreditTransferSerializer* ECreditTransferSerializer::GetReader(const Chaine&) {
+  return nullptr;
+}
+
+ECreditTransferData* ECreditTransferSerializer::Read(const Chaine&) {
+  return nullptr;
+}
+
+bool ECreditTransferSerializer::Import(ECreditTransferData&, const Chaine&) {
+  return false;
+}

@@ -7,12 +7,11 @@
 
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
+#include "orvsepa/foundation/tableau.h"
 #include "orvsepa/serializers/payment_serializer.h"
 #include "orvsepa/validation/validation_message_collection.h"
 
 class EDirectDebitData;
-template <typename T>
-class PTableau;
 
 // A serializer of direct debit documents in one format. It dispatches the
 // checks and writing of an EPaymentData to the typed operations of the

@@ -1,0 +1,121 @@
+#include "orvsepa/serializers/credit_transfer_serializer.h"
+
+#include <set>
+
+#include "orvsepa/foundation/tableau.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/serializers/credit_transfer_serializer_dta.h"
+#include "orvsepa/validation/quality_level_settings.h"
+#include "serializers/serializer_registry.h"
+
+namespace {
+
+using Row = orvsepa::registry::Row<ECreditTransferSerializer::Format>;
+using orvsepa::registry::Offer;
+
+constexpr Row kFormats[] = {
+    {ECreditTransferSerializer::FormatSEPA, "SEPA", Offer::kEverywhere},
+    {ECreditTransferSerializer::FormatDTA, "DTA", Offer::kSwitzerland},
+    {ECreditTransferSerializer::FormatCFONB, "CFONB (ETEBAC)",
+     Offer::kElsewhere},
+    {ECreditTransferSerializer::FormatCollectivites, "Collectivit\xE9s",
+     Offer::kElsewhere},
+    {ECreditTransferSerializer::FormatEFCI, "EFCI", Offer::kElsewhere},
+};
+
+std::set<ECreditTransferSerializer::Format>& SupportedFormats() {
+  static std::set<ECreditTransferSerializer::Format> formats;
+  return formats;
+}
+
+}  // namespace
+
+ECreditTransferSerializer::SerializerDescriptor::SerializerDescriptor()
+    : FormatId(FormatSEPA) {}
+
+ECreditTransferSerializer::SerializerDescriptor::SerializerDescriptor(
+    Format format, const Chaine& name)
+    : EPaymentSerializer::SerializerDescriptor(name), FormatId(format) {}
+
+ECreditTransferSerializer::SerializerDescriptor::SerializerDescriptor(
+    const SerializerDescriptor& other) = default;
+
+ECreditTransferSerializer::SerializerDescriptor&
+ECreditTransferSerializer::SerializerDescriptor::operator=(
+    const SerializerDescriptor& other) = default;
+
+ECreditTransferSerializer::SerializerDescriptor::~SerializerDescriptor() =
+    default;
+
+ECreditTransferSerializer*
+ECreditTransferSerializer::SerializerDescriptor::Alloc() const {
+  return ECreditTransferSerializer::Alloc(FormatId);
+}
+
+ECreditTransferSerializer::ECreditTransferSerializer(Format format,
+                                                     const Chaine& context)
+    : format_(format), context_(context) {}
+
+ECreditTransferSerializer::ECreditTransferSerializer(
+    const ECreditTransferSerializer& other) = default;
+
+ECreditTransferSerializer& ECreditTransferSerializer::operator=(
+    const ECreditTransferSerializer& other) = default;
+
+ECreditTransferSerializer::~ECreditTransferSerializer() = default;
+
+bool ECreditTransferSerializer::CanExport(
+    const EPaymentData& data, EBankingDataValidationMessageCollection& messages,
+    EBankingDataValidationMessageCollection::QualityLevel level) const {
+  return CanExport(dynamic_cast<const ECreditTransferData&>(data), messages,
+                   level);
+}
+
+void ECreditTransferSerializer::Export(const EPaymentData& data,
+                                       EInetOStream& stream) {
+  Export(dynamic_cast<const ECreditTransferData&>(data), stream);
+}
+
+bool ECreditTransferSerializer::CanExport(
+    const ECreditTransferData& data,
+    EBankingDataValidationMessageCollection& messages,
+    EBankingDataValidationMessageCollection::QualityLevel level) const {
+  return EPaymentSerializer::CanExport(data, messages, level);
+}
+
+bool ECreditTransferSerializer::CanExport(
+    const ECreditTransferData& data,
+    EBankingDataValidationMessageCollection& messages) const {
+  return CanExport(data, messages,
+                   EBankingDataQualityLevelSettings::Default().Get(format_));
+}
+
+PTableau<ECreditTransferSerializer::SerializerDescriptor>
+ECreditTransferSerializer::Availables(const Chaine& country) {
+  return orvsepa::registry::Offered<SerializerDescriptor>(kFormats, country,
+                                                          nullptr);
+}
+
+PTableau<ECreditTransferSerializer::SerializerDescriptor>
+ECreditTransferSerializer::Supporteds(const Chaine& country) {
+  return orvsepa::registry::Offered<SerializerDescriptor>(kFormats, country,
+                                                          &SupportedFormats());
+}
+
+void ECreditTransferSerializer::AddSupported(Format format) {
+  SupportedFormats().insert(format);
+}
+
+ECreditTransferSerializer* ECreditTransferSerializer::Alloc(Format format) {
+  switch (format) {
+    // Each format's serializer is created here, once its class exists.
+    case FormatSEPA:           // ECreditTransferSerializerSEPA
+    case FormatCFONB:          // ECreditTransferSerializerCFONB
+    case FormatCollectivites:  // ECreditTransferSerializerCollectivites
+    case FormatEFCI:           // ECreditTransferSerializerEFCI
+      return nullptr;
+    case FormatDTA:
+      return new ECreditTransferSerializerDTA();
+  }
+  return nullptr;
+}

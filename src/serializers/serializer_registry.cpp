@@ -1,0 +1,28 @@
+#include "serializers/serializer_registry.h"
+
+#include "orvsepa/foundation/process_dictionary.h"
+#include "orvsepa/platform/ini_file.h"
+#include "orvsepa/platform/special_orv_path.h"
+
+namespace orvsepa::registry {
+
+Chaine CountryCodeFrom(const Chaine& host_ini_path) {
+  Chaine code =
+      EIniFile::ReadValue(host_ini_path, "Countries", "ISOCountry").Left(4);
+  if (code.IsEmpty()) code = EProcessDictionary::Get("App.CountryCode", "FR");
+  return code;
+}
+
+const Chaine& HostCountryCode() {
+  // An empty code (the dictionary holding an empty value) is looked up again
+  // next time: the host may not have stored its settings yet.
+  static Chaine code;
+  if (code.IsEmpty()) code = CountryCodeFrom(SpecialORVPath::HostIniFile());
+  return code;
+}
+
+bool IsSwitzerland(const Chaine& country) {
+  return (country.IsEmpty() ? HostCountryCode() : country) == "CH";
+}
+
+}  // namespace orvsepa::registry
