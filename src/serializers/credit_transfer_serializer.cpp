@@ -5,6 +5,7 @@
 #include "orvsepa/foundation/tableau.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/serializers/credit_transfer_serializer_dta.h"
+#include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
 #include "orvsepa/validation/quality_level_settings.h"
 #include "serializers/serializer_registry.h"
 
@@ -109,7 +110,8 @@ void ECreditTransferSerializer::AddSupported(Format format) {
 ECreditTransferSerializer* ECreditTransferSerializer::Alloc(Format format) {
   switch (format) {
     // Each format's serializer is created here, once its class exists.
-    case FormatSEPA:           // ECreditTransferSerializerSEPA
+    case FormatSEPA:
+      return new ECreditTransferSerializerSEPA();
     case FormatCFONB:          // ECreditTransferSerializerCFONB
     case FormatCollectivites:  // ECreditTransferSerializerCollectivites
     case FormatEFCI:           // ECreditTransferSerializerEFCI

@@ -1,0 +1,96 @@
+#include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
+
+#include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
+#include "serializers/sepa/sepa_blocks.h"
+
+namespace {
+
+using orvsepa::sepa::AmountText;
+using orvsepa::sepa::DateText;
+using orvsepa::sepa::SepaText;
+using EPayment = ECreditTransferData::CPaymentInformation;
+using ETransfer = EPayment::CCreditTransferTransactionInformation;
+using EInstructedAmount = EPaymentData::CPaymentInformation::
+    CTransactionInformation::CInstructedAmount;
+
+void WritePaymentType(const EPayment::CPaymentTypeInformation& type,
+                      EXMLGenElement& element) {
+  if (!type.InstructionPriority().IsEmpty())
+    element["InstrPrty"] <<= EVariant(type.InstructionPriority());
+  if (const char* code = orvsepa::sepa::ServiceLevelText(type.ServiceLevel()))
+    element["SvcLvl"]["Cd"] <<= EVariant(code);
+  if (!type.CategoryPurpose().IsEmpty())
+    element["CtgyPurp"]["Cd"] <<= EVariant(type.CategoryPurpose());
+}
+
+void WriteAmount(const ETransfer::CAmount& amount, EXMLGenElement& element) {
+  const auto* instructed =
+      dynamic_cast<const EInstructedAmount*>(amount.Value());
+  if (!instructed) return;
+  EXMLGenElement& value = element["InstdAmt"];
+  value.SetAttrib("Ccy", EVariant(instructed->CurrencyCode()));
+  value <<= AmountText(instructed->Value());
+}
+
+void WriteTransfer(const ETransfer& transfer, EXMLGenElement& element) {
+  orvsepa::sepa::WritePaymentIdentification(transfer, element);
+  WriteAmount(transfer.Amount(), element["Amt"]);
+  if (const auto* ultimate = transfer.UltimateDebtor())
+    orvsepa::sepa::WriteParty(*ultimate, element["UltmtDbtr"]);
+  // The creditor agent is optional in the schema: without BIC it is left out
+  // rather than written with an empty BIC, which the schema refuses.
+  if (orvsepa::sepa::HasBIC(transfer.CreditorAgent()))
+    orvsepa::sepa::WriteAgent(transfer.CreditorAgent(), element["CdtrAgt"]);
+  orvsepa::sepa::WriteParty(transfer.Creditor(), element["Cdtr"]);
+  orvsepa::sepa::WriteAccount(transfer.CreditorAccount(), element["CdtrAcct"]);
+  if (const auto* ultimate = transfer.UltimateCreditor())
+    orvsepa::sepa::WriteParty(*ultimate, element["UltmtCdtr"]);
+  orvsepa::sepa::WriteTransactionDetails(transfer, element);
+}
+
+void WritePayment(const EPayment& payment, EXMLGenElement& element) {
+  orvsepa::sepa::WritePaymentHead(payment, element);
+  if (const EPayment::CPaymentTypeInformation* type =
+          payment.PaymentTypeInformation())
+    WritePaymentType(*type, element["PmtTpInf"]);
+  element["ReqdExctnDt"] <<= DateText(payment.RequestedDate());
+  orvsepa::sepa::WriteParty(payment.Debtor(), element["Dbtr"]);
+  EXMLGenElement& account = element["DbtrAcct"];
+  orvsepa::sepa::WriteAccount(payment.DebtorAccount(), account);
+  if (!payment.DebtorAccount().Currency().IsEmpty())
+    account["Ccy"] <<= EVariant(payment.DebtorAccount().Currency());
+  // The debtor agent is required: without BIC it is written "NOTPROVIDED".
+  orvsepa::sepa::WriteAgent(payment.DebtorAgent(), element["DbtrAgt"]);
+  if (const auto* ultimate = payment.UltimateDebtor())
+    orvsepa::sepa::WriteParty(*ultimate, element["UltmtDbtr"]);
+  orvsepa::sepa::WriteChargeBearer(payment, element);
+  for (unsigned int i = 0; i < payment.TransactionCount(); ++i)
+    WriteTransfer(payment.Transaction(i), element.Add("CdtTrfTxInf"));
+}
+
+}  // namespace
+
+ECreditTransferSerializerSEPA::ECreditTransferSerializerSEPA()
+    : ECreditTransferSerializer(FormatSEPA, "Export SEPA") {}
+
+ECreditTransferSerializerSEPA::ECreditTransferSerializerSEPA(
+    const ECreditTransferSerializerSEPA& other) = default;
+
+ECreditTransferSerializerSEPA& ECreditTransferSerializerSEPA::operator=(
+    const ECreditTransferSerializerSEPA& other) = default;
+
+ECreditTransferSerializerSEPA::~ECreditTransferSerializerSEPA() = default;
+
+void ECreditTransferSerializerSEPA::Export(const ECreditTransferData& data,
+                                           EInetOStream& stream) {
+  orvsepa::sepa::WriteDocument(
+      stream, EndOfLine(), UTF8InHeader(), orvsepa::sepa::kPain001Namespace,
+      [&data](EXMLGenElement& root) {
+        EXMLGenElement& initiation = root["CstmrCdtTrfInitn"];
+        orvsepa::sepa::WriteGroupHeader(
+            data, FormatTime(data.CreationDateTime()), initiation);
+        for (unsigned int i = 0; i < data.PaymentsCount(); ++i)
+          WritePayment(data.Payment(i), initiation.Add("PmtInf"));
+      });
+}

@@ -1,0 +1,248 @@
+#include "serializers/sepa/sepa_blocks.h"
+
+#include <typeinfo>
+
+#include "orvsepa/platform/xml_doc.h"
+#include "orvsepa/platform/xml_optimize_fostream.h"
+#include "orvsepa/serializers/payment_serializer_tools.h"
+
+namespace orvsepa::sepa {
+namespace {
+
+using EPaymentInformation = EPaymentData::CPaymentInformation;
+using ETransaction = EPaymentInformation::CTransactionInformation;
+using EOther = EPaymentData::CIdentification::COtherIdentification;
+
+constexpr const char kSchemaInstanceNamespace[] =
+    "http://www.w3.org/2001/XMLSchema-instance";
+constexpr const char kNotProvided[] = "NOTPROVIDED";
+
+// The document is finished, and its rest written, when it goes out of scope.
+void WriteRoot(EInetOStream& stream, bool utf8_in_header,
+               const char* name_space,
+               const std::function<void(EXMLGenElement& root)>& fill) {
+  EXMLDoc document("Document", &stream, utf8_in_header);
+  document.SetAttrib("xmlns", EVariant(name_space));
+  document.SetAttrib("xmlns", "xsi", EVariant(kSchemaInstanceNamespace));
+  fill(document);
+}
+
+void WriteOther(const EOther& other, EXMLGenElement& element) {
+  element["Id"] <<= SepaText(other.Identification());
+  // SchmeNm is written even without a scheme name, then empty.
+  EXMLGenElement& scheme = element["SchmeNm"];
+  if (const EOther::CSchemeName* name = other.SchemeName()) {
+    if (dynamic_cast<const EOther::CSchemeNameCode*>(name))
+      scheme["Cd"] <<= EVariant(name->Code());
+    else if (dynamic_cast<const EOther::CSchemeNameProprietary*>(name))
+      scheme["Prtry"] <<= EVariant(name->Code());
+  }
+  if (!other.Issuer().IsEmpty()) element["Issr"] <<= SepaText(other.Issuer());
+}
+
+void WriteBirth(
+    const EPaymentData::CPrivateIdentification::CDateAndPlaceOfBirth& birth,
+    EXMLGenElement& element) {
+  element["BirthDt"] <<= DateText(birth.BirthDate());
+  if (!birth.ProvinceOfBirth().IsEmpty())
+    element["PrvcOfBirth"] <<= SepaText(birth.ProvinceOfBirth());
+  element["CityOfBirth"] <<= SepaText(birth.CityOfBirth());
+  element["CtryOfBirth"] <<= SepaText(birth.CountryOfBirth());
+}
+
+void WriteOrganisation(
+    const EPaymentData::COrganisationIdentification& organisation,
+    EXMLGenElement& element) {
+  if (!organisation.BIC().IsEmpty())
+    element["BICOrBEI"] <<= EVariant(organisation.BIC().GetBIC());
+  if (const EOther* other = organisation.Other())
+    WriteOther(*other, element["Othr"]);
+}
+
+void WritePrivate(const EPaymentData::CPrivateIdentification& person,
+                  EXMLGenElement& element) {
+  if (person.DateAndPlaceOfBirth().HasData())
+    WriteBirth(person.DateAndPlaceOfBirth(), element["DtAndPlcOfBirth"]);
+  if (const EOther* other = person.Other()) WriteOther(*other, element["Othr"]);
+}
+
+void WriteRegulatoryReporting(const ETransaction::CRegulatoryReporting& entry,
+                              EXMLGenElement& element) {
+  for (unsigned int i = 0; i < entry.DetailsCount(); ++i) {
+    EXMLGenElement& details = element.Add("Dtls");
+    const Chaine& code = entry.Details(i).Code();
+    if (!code.IsEmpty()) details["Cd"] <<= EVariant(code);
+  }
+}
+
+void WriteRemittance(const ETransaction::CRemittanceInformation& remittance,
+                     EXMLGenElement& element) {
+  using EUnstructured =
+      ETransaction::CRemittanceInformation::CUnstructuredInformation;
+  for (unsigned int i = 0; i < remittance.InformationCount(); ++i) {
+    // Only the unstructured kind has an XML form here; others are skipped.
+    const auto* text =
+        dynamic_cast<const EUnstructured*>(remittance.Information(i));
+    if (text) element.Add("Ustrd") <<= SepaText(text->Data());
+  }
+}
+
+}  // namespace
+
+void WriteDocument(EInetOStream& stream, bool end_of_line, bool utf8_in_header,
+                   const char* name_space,
+                   const std::function<void(EXMLGenElement& root)>& fill) {
+  if (end_of_line) {
+    WriteRoot(stream, utf8_in_header, name_space, fill);
+    return;
+  }
+  EXMLOptimizeFOStream compact(stream,
+                               EXMLOptimizeFOStream::OptimizeIndentation |
+                                   EXMLOptimizeFOStream::OptimizeLineEnds);
+  WriteRoot(compact, utf8_in_header, name_space, fill);
+  // Surfaces a failure here rather than from the destructor.
+  compact.Flush();
+}
+
+EVariant SepaText(const Chaine& text) {
+  return EVariant(EPaymentSerializerTools::ToSEPAChars(text));
+}
+
+EVariant AmountText(const ECurrency& amount) {
+  return EVariant(amount.ToText(2, 34, "."));
+}
+
+EVariant CountValue(unsigned int count) {
+  return EVariant(static_cast<unsigned long>(count));
+}
+
+EVariant DateText(const BDate& date) {
+  return EVariant(date.Format("yyyy-MM-dd"));
+}
+
+EVariant FlagValue(bool flag) { return EVariant(flag ? 1L : 0L); }
+
+const char* ServiceLevelText(
+    EPaymentInformation::ServiceLevelCode service_level) {
+  switch (service_level) {
+    case EPaymentInformation::CPaymentTypeInformation::ServiceLevelPRPT:
+      return "PRPT";
+    case EPaymentInformation::CPaymentTypeInformation::ServiceLevelSDVA:
+      return "SDVA";
+    case EPaymentInformation::CPaymentTypeInformation::ServiceLevelSEPA:
+      return "SEPA";
+    default:
+      return nullptr;
+  }
+}
+
+const char* ChargeBearerText(
+    EPaymentInformation::ChargeBearerCode charge_bearer) {
+  switch (charge_bearer) {
+    case EPaymentInformation::ChargeBearerCRED:
+      return "CRED";
+    case EPaymentInformation::ChargeBearerDEBT:
+      return "DEBT";
+    case EPaymentInformation::ChargeBearerSHAR:
+      return "SHAR";
+    case EPaymentInformation::ChargeBearerSLEV:
+      return "SLEV";
+    default:
+      return nullptr;
+  }
+}
+
+void WriteGroupHeader(const EPaymentData& data,
+                      const Chaine& creation_date_time,
+                      EXMLGenElement& initiation) {
+  EXMLGenElement& header = initiation["GrpHdr"];
+  header["MsgId"] <<= SepaText(data.MessageIdentification());
+  header["CreDtTm"] <<= EVariant(creation_date_time);
+  header["NbOfTxs"] <<= CountValue(data.TransactionCount());
+  header["CtrlSum"] <<= AmountText(data.ControlSum());
+  WriteParty(data.InitiatingParty(), header["InitgPty"]);
+}
+
+void WritePaymentHead(const EPaymentInformation& payment,
+                      EXMLGenElement& element) {
+  element["PmtInfId"] <<= SepaText(payment.PaymentInformationIdentification());
+  element["PmtMtd"] <<= EVariant(payment.PaymentMethod());
+  // The schema's element name; some banks' samples spell it BatchBooking,
+  // which the schemas refuse.
+  if (payment.HasBatchBooking())
+    element["BtchBookg"] <<= FlagValue(payment.BatchBooking());
+  element["NbOfTxs"] <<= CountValue(payment.TransactionCount());
+  element["CtrlSum"] <<= AmountText(payment.ControlSum());
+}
+
+void WriteChargeBearer(const EPaymentInformation& payment,
+                       EXMLGenElement& element) {
+  if (const char* code = ChargeBearerText(payment.ChargeBearer()))
+    element["ChrgBr"] <<= EVariant(code);
+}
+
+void WriteParty(const EPaymentData::CIdentifiedParty& party,
+                EXMLGenElement& element) {
+  if (!party.Name().IsEmpty()) element["Nm"] <<= SepaText(party.Name());
+  if (const EPaymentData::CIdentification* identification =
+          party.Identification())
+    WriteIdentification(*identification, element);
+}
+
+void WriteIdentification(const EPaymentData::CIdentification& identification,
+                         EXMLGenElement& element) {
+  EXMLGenElement& id = element["Id"];
+  if (const auto* organisation =
+          dynamic_cast<const EPaymentData::COrganisationIdentification*>(
+              &identification)) {
+    WriteOrganisation(*organisation, id["OrgId"]);
+  } else if (const auto* person =
+                 dynamic_cast<const EPaymentData::CPrivateIdentification*>(
+                     &identification)) {
+    WritePrivate(*person, id["PrvtId"]);
+  }
+}
+
+bool HasBIC(const EPaymentInformation::CFinancialAgent& agent) {
+  return !agent.FinancialInstitutionIdentification().BIC().IsEmpty();
+}
+
+void WriteAgent(const EPaymentInformation::CFinancialAgent& agent,
+                EXMLGenElement& element) {
+  EXMLGenElement& institution = element["FinInstnId"];
+  if (HasBIC(agent)) {
+    institution["BIC"] <<=
+        EVariant(agent.FinancialInstitutionIdentification().BIC().GetBIC());
+  } else {
+    institution["Othr"]["Id"] <<= EVariant(kNotProvided);
+  }
+}
+
+void WriteAccount(const EPaymentInformation::CAccount& account,
+                  EXMLGenElement& element) {
+  element["Id"]["IBAN"] <<= EVariant(account.Identification().GetIBAN_EDI());
+}
+
+void WritePaymentIdentification(const ETransaction& transaction,
+                                EXMLGenElement& element) {
+  const ETransaction::CPaymentIdentification& references =
+      transaction.PaymentIdentification();
+  EXMLGenElement& id = element["PmtId"];
+  if (!references.InstructionIdentification().IsEmpty())
+    id["InstrId"] <<= SepaText(references.InstructionIdentification());
+  id["EndToEndId"] <<= SepaText(references.EndToEndIdentification());
+}
+
+void WriteTransactionDetails(const ETransaction& transaction,
+                             EXMLGenElement& element) {
+  if (const ETransaction::CPurpose* purpose = transaction.Purpose())
+    element["Purp"]["Cd"] <<= EVariant(purpose->Code());
+  for (unsigned int i = 0; i < transaction.RegulatoryReportingCount(); ++i)
+    WriteRegulatoryReporting(transaction.RegulatoryReporting(i),
+                             element.Add("RgltryRptg"));
+  if (const ETransaction::CRemittanceInformation* remittance =
+          transaction.RemittanceInformation())
+    WriteRemittance(*remittance, element["RmtInf"]);
+}
+
+}  // namespace orvsepa::sepa

@@ -1,0 +1,92 @@
+// The XML blocks that the SEPA credit transfer and direct debit writers share:
+// the document frame, the group header, the head of a payment block, parties,
+// identifications, agents, accounts and the closing details of a transaction,
+// with the value formats of both messages.
+#ifndef ORVSEPA_SRC_SERIALIZERS_SEPA_SEPA_BLOCKS_H_
+#define ORVSEPA_SRC_SERIALIZERS_SEPA_SEPA_BLOCKS_H_
+
+#include <functional>
+
+#include "orvsepa/foundation/chaine.h"
+#include "orvsepa/foundation/currency.h"
+#include "orvsepa/foundation/date.h"
+#include "orvsepa/model/payment_data.h"
+#include "orvsepa/platform/inet_ostream.h"
+#include "orvsepa/platform/variant.h"
+#include "orvsepa/platform/xml_gen_element.h"
+
+namespace orvsepa::sepa {
+
+inline constexpr const char kPain001Namespace[] =
+    "urn:iso:std:iso:20022:tech:xsd:pain.001.001.03";
+inline constexpr const char kPain008Namespace[] =
+    "urn:iso:std:iso:20022:tech:xsd:pain.008.001.02";
+
+// Writes one SEPA message to stream: the "Document" root with the namespace
+// attributes, filled by fill in document order (the writer streams: see
+// EXMLGenElement), then finished. With end_of_line true the document is
+// indented with line ends; otherwise it goes through the compacting filter
+// stream. A stream failure passes as EInetException.
+void WriteDocument(EInetOStream& stream, bool end_of_line, bool utf8_in_header,
+                   const char* name_space,
+                   const std::function<void(EXMLGenElement& root)>& fill);
+
+// Value formats.
+// Free text brought into the SEPA character set.
+EVariant SepaText(const Chaine& text);
+// 2 decimals, "." as separator; zero gives the empty text.
+EVariant AmountText(const ECurrency& amount);
+EVariant CountValue(unsigned int count);
+// "yyyy-MM-dd"; a date that is not set gives the empty text.
+EVariant DateText(const BDate& date);
+// 1 or 0.
+EVariant FlagValue(bool flag);
+// The ISO code of a service level or charge bearer, or null for the values
+// that write no element.
+const char* ServiceLevelText(
+    EPaymentData::CPaymentInformation::ServiceLevelCode service_level);
+const char* ChargeBearerText(
+    EPaymentData::CPaymentInformation::ChargeBearerCode charge_bearer);
+
+// GrpHdr under initiation: identification, creation_date_time (already
+// formatted), counts, control sum and initiating party.
+void WriteGroupHeader(const EPaymentData& data,
+                      const Chaine& creation_date_time,
+                      EXMLGenElement& initiation);
+// PmtInfId, PmtMtd, BtchBookg (when set), NbOfTxs and CtrlSum of a block.
+void WritePaymentHead(const EPaymentData::CPaymentInformation& payment,
+                      EXMLGenElement& element);
+// ChrgBr, unless the charge bearer writes no element.
+void WriteChargeBearer(const EPaymentData::CPaymentInformation& payment,
+                       EXMLGenElement& element);
+
+// The name and identification of a party into element.
+void WriteParty(const EPaymentData::CIdentifiedParty& party,
+                EXMLGenElement& element);
+// "Id" with the organisation ("OrgId") or private ("PrvtId") identification.
+void WriteIdentification(const EPaymentData::CIdentification& identification,
+                         EXMLGenElement& element);
+// FinInstnId with the BIC. An agent without BIC is written with the other
+// identification "NOTPROVIDED": the schemas refuse an empty BIC. Where the
+// agent is optional, test HasBIC() and leave it out instead.
+void WriteAgent(const EPaymentData::CPaymentInformation::CFinancialAgent& agent,
+                EXMLGenElement& element);
+bool HasBIC(const EPaymentData::CPaymentInformation::CFinancialAgent& agent);
+// Id/IBAN.
+void WriteAccount(const EPaymentData::CPaymentInformation::CAccount& account,
+                  EXMLGenElement& element);
+
+// PmtId of a transaction.
+void WritePaymentIdentification(
+    const EPaymentData::CPaymentInformation::CTransactionInformation&
+        transaction,
+    EXMLGenElement& element);
+// Purp, RgltryRptg and RmtInf, the last elements of a transaction.
+void WriteTransactionDetails(
+    const EPaymentData::CPaymentInformation::CTransactionInformation&
+        transaction,
+    EXMLGenElement& element);
+
+}  // namespace orvsepa::sepa
+
+#endif  // ORVSEPA_SRC_SERIALIZERS_SEPA_SEPA_BLOCKS_H_

@@ -1,0 +1,147 @@
+#include "serializers/sepa/sepa_checks.h"
+
+#include "orvsepa/serializers/payment_serializer_tools.h"
+
+namespace orvsepa::sepa {
+namespace {
+
+using ETransaction = EPaymentData::CPaymentInformation::CTransactionInformation;
+
+bool Accepted(const Chaine& text) {
+  return EPaymentSerializerTools::IsSEPAAcceptedChars(text);
+}
+
+void WarnIfRefused(const Chaine& text, const char* description,
+                   EMessages& messages, const Chaine& context) {
+  if (!Accepted(text)) messages.AddWarning(description, context);
+}
+
+void CheckOther(
+    const EPaymentData::CIdentification::COtherIdentification& other,
+    EMessages& messages, const Chaine& context) {
+  WarnIfRefused(other.Identification(),
+                "L'identificateur contient des caract\xE8res interdits",
+                messages, context);
+  WarnIfRefused(other.Issuer(),
+                "L'\xE9metteur contient des caract\xE8res interdits", messages,
+                context);
+}
+
+}  // namespace
+
+bool PassesLevel(const EMessages& messages, EMessages::QualityLevel level) {
+  return !messages.HasMessage(level);
+}
+
+Chaine BlockContext(const Chaine& root, unsigned int block_count,
+                    unsigned int index) {
+  if (block_count <= 1) return root;
+  return root.CombinePath(Chaine::Format("Paiement[%u]", index + 1));
+}
+
+Chaine TransactionContext(const Chaine& block, const Chaine& party_name,
+                          unsigned int index) {
+  if (!party_name.IsEmpty()) return block.CombinePath(party_name);
+  return block.CombinePath(Chaine::Format("Transaction[%u]", index + 1));
+}
+
+bool CheckParty(const EPaymentData::CIdentifiedParty& party,
+                EMessages& messages, EMessages::QualityLevel level,
+                const Chaine& context) {
+  WarnIfRefused(party.Name(), "Le nom contient des caract\xE8res interdits",
+                messages, context);
+  if (const EPaymentData::CIdentification* identification =
+          party.Identification()) {
+    static_cast<void>(
+        CheckIdentification(*identification, messages, level,
+                            context.CombinePath("Identification")));
+  }
+  return PassesLevel(messages, level);
+}
+
+bool CheckIdentification(const EPaymentData::CIdentification& identification,
+                         EMessages& messages, EMessages::QualityLevel level,
+                         const Chaine& context) {
+  const auto* person =
+      dynamic_cast<const EPaymentData::CPrivateIdentification*>(
+          &identification);
+  if (person) {
+    const auto& birth = person->DateAndPlaceOfBirth();
+    WarnIfRefused(birth.ProvinceOfBirth(),
+                  "Le d\xE9partement de naisssance contient des caract\xE8res "
+                  "interdits",
+                  messages, context);
+    WarnIfRefused(birth.CityOfBirth(),
+                  "La ville de naissance contient des caract\xE8res interdits",
+                  messages, context);
+    WarnIfRefused(birth.CountryOfBirth(),
+                  "Le pays de naissance contient des caract\xE8res interdits",
+                  messages, context);
+    if (const auto* other = person->Other())
+      CheckOther(*other, messages, context);
+  }
+  return PassesLevel(messages, level);
+}
+
+void CheckMessageIdentification(const EPaymentData& data, EMessages& messages,
+                                const Chaine& context) {
+  WarnIfRefused(
+      data.MessageIdentification(),
+      "L'identificateur de message contient des caract\xE8res interdits",
+      messages, context);
+}
+
+void CheckPaymentInformationIdentification(
+    const EPaymentData::CPaymentInformation& payment, EMessages& messages,
+    const Chaine& context) {
+  const Chaine& identification = payment.PaymentInformationIdentification();
+  if (identification.IsEmpty()) {
+    messages.AddError(
+        "La r\xE9"
+        "f\xE9rence remise est vide",
+        context);
+  } else {
+    WarnIfRefused(identification,
+                  "La r\xE9"
+                  "f\xE9rence remise contient des caract\xE8res "
+                  "interdits",
+                  messages, context);
+  }
+}
+
+void CheckAgentBIC(const EBIC& bic, AgentOf owner, EMessages& messages,
+                   const Chaine& context) {
+  const bool debtor = owner == AgentOf::kDebtor;
+  if (bic.IsEmpty()) {
+    messages.AddWarning(debtor ? "Le BIC du d\xE9"
+                                 "biteur n'est pas renseign\xE9"
+                               : "Le BIC du cr\xE9"
+                                 "diteur n'est pas renseign\xE9",
+                        context);
+  } else if (!bic.IsValid()) {
+    messages.AddError(debtor ? "Le BIC du d\xE9"
+                               "biteur n'est pas valide"
+                             : "Le BIC du cr\xE9"
+                               "diteur n'est pas valide",
+                      context);
+  }
+}
+
+void CheckRemittanceTexts(const ETransaction& transaction, EMessages& messages,
+                          const Chaine& context) {
+  using EUnstructured =
+      ETransaction::CRemittanceInformation::CUnstructuredInformation;
+  const ETransaction::CRemittanceInformation* remittance =
+      transaction.RemittanceInformation();
+  if (!remittance) return;
+  for (unsigned int i = 0; i < remittance->InformationCount(); ++i) {
+    const auto* text =
+        dynamic_cast<const EUnstructured*>(remittance->Information(i));
+    if (text)
+      WarnIfRefused(text->Data(),
+                    "Le libell\xE9 contient des caract\xE8res interdits",
+                    messages, context);
+  }
+}
+
+}  // namespace orvsepa::sepa
