@@ -13,6 +13,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${wo
                   -DORVSEPA_CONSUMER_MODE=${MODE} -DORVSEPA_SOURCE_DIR=${SOURCE_DIR}
                   -DCMAKE_PREFIX_PATH=${work}/prefix -DORVSEPA_BUILD_TESTS=OFF
                   -DORVSEPA_BUILD_BENCHMARKS=OFF -DORVSEPA_BUILD_TOOLS=OFF -DORVSEPA_INSTALL=OFF
+                  -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+                  "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}"
                 RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "configure failed")
