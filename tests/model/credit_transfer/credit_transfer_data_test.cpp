@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/model_test_support.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
 #include "support/findings.h"
@@ -16,6 +17,8 @@ using orvsepa::test::Finding;
 using orvsepa::test::FindingLines;
 using orvsepa::test::HasNoFinding;
 using orvsepa::test::IsFinding;
+using orvsepa::test::Repeat;
+using orvsepa::test::Validate;
 
 using Block = ECreditTransferData::CPaymentInformation;
 using Transfer = Block::CCreditTransferTransactionInformation;
@@ -31,15 +34,6 @@ const EIBAN kOtherCreditorIban(Chaine("DE89370400440532013000"));
 const EIBAN kBadIban(Chaine("FR1520041010050500013M02606"));
 const EBIC kDebtorBic(Chaine("AGRIFRPP"));
 const EBIC kCreditorBic(Chaine("PSSTFRPPLIL"));
-
-Chaine Repeat(char c, size_t n) { return Chaine(std::string(n, c)); }
-
-EBankingDataValidationMessageCollection Validate(
-    const IBankingData& node, const Chaine& context = Chaine()) {
-  EBankingDataValidationMessageCollection messages;
-  node.GetValidationMessages(messages, context);
-  return messages;
-}
 
 // A transfer without fault: named, valid account, reference and amount in
 // euros.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/model_test_support.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/direct_debit/direct_debit_mandate.h"
 #include "orvsepa/model/direct_debit/direct_debit_transaction.h"
@@ -17,6 +18,8 @@ using orvsepa::test::Finding;
 using orvsepa::test::FindingLines;
 using orvsepa::test::HasNoFinding;
 using orvsepa::test::IsFinding;
+using orvsepa::test::Repeat;
+using orvsepa::test::Validate;
 
 using Block = EDirectDebitData::CPaymentInformation;
 using TypeInformation = Block::CPaymentTypeInformation;
@@ -35,16 +38,8 @@ const EIBAN kBadIban(Chaine("FR1520041010050500013M02606"));
 const EBIC kCreditorBic(Chaine("BNPAFRPP"));
 const EBIC kDebtorBic(Chaine("PSSTFRPPLIL"));
 
-Chaine Repeat(char c, size_t n) { return Chaine(std::string(n, c)); }
-
-EBankingDataValidationMessageCollection Validate(const IBankingData& node,
-                                                 const Chaine& context = Chaine()) {
-  EBankingDataValidationMessageCollection messages;
-  node.GetValidationMessages(messages, context);
-  return messages;
-}
-
-// A debit without fault: named debtor, valid account, reference, amount and mandate.
+// A debit without fault: named debtor, valid account, reference, amount and
+// mandate.
 Debit ValidDebit(const char* debtor, double amount) {
   Debit debit;
   debit.SetEndToEndIdentification(Chaine("PRLV-") + debtor);
@@ -66,7 +61,8 @@ Block ValidBlock(const char* creditor) {
   return block;
 }
 
-// A mandate amended from an older one, with a fault in each of its original parts.
+// A mandate amended from an older one, with a fault in each of its original
+// parts.
 Mandate AmendedMandate() {
   Block::CCreditorSchemeIdentification original_creditor;
   original_creditor.SetICS("FR98ZZZ654321");
@@ -92,8 +88,8 @@ Mandate AmendedMandate() {
   return mandate;
 }
 
-// Two blocks, four debits, ultimate parties, identifications, an amended mandate, and one
-// fault of each kind the direct debit model reports.
+// Two blocks, four debits, ultimate parties, identifications, an amended
+// mandate, and one fault of each kind the direct debit model reports.
 EDirectDebitData RealisticDocument() {
   EDirectDebitData document("ACME");
   document.InitiatingParty().SetName("ACME Services");
@@ -153,47 +149,66 @@ TEST(EDirectDebitData, RealisticDocumentReportsEveryFindingInOrder) {
   EBankingDataValidationMessageCollection messages;
   document.GetValidationMessages(messages);
 
-  const std::string amendment = "ACME Services\\Martin Jeanne\\Mandat\\Mandat\\Modifications";
+  const std::string amendment =
+      "ACME Services\\Martin Jeanne\\Mandat\\Mandat\\Modifications";
   const std::string second = "ACME Services\\Transaction[2]";
-  EXPECT_EQ(FindingLines(messages),
-            (std::vector<std::string>{
-                Finding(kError,
-                        "La longueur de la r\xE9" "f\xE9rence de l'ancien mandat fait plus de 35 "
-                        "caract\xE8res",
-                        Chaine(amendment)),
-                Finding(kCritical, "L'IBAN n'est pas valide",
-                        Chaine(amendment + "\\Ancien compte d\xE9" "biteur")),
-                Finding(kError, "Le type d'identifiant n'est pas indiqu\xE9",
-                        Chaine(amendment + "\\Ancienne banque d\xE9" "biteur\\Identification")),
-                Finding(kError, "L'identificateur du mandat fait plus de 35 caract\xE8res",
-                        Chaine(second + "\\Mandat\\Mandat")),
-                Finding(kCritical, "L'IBAN n'est pas valide",
-                        Chaine(second + "\\Compte d\xE9" "biteur")),
-                Finding(kError, "Le montant est inf\xE9rieur \xE0 0.01",
-                        Chaine(second + "\\Montant")),
-                Finding(kError, "Le nom fait plus de 70 caract\xE8res",
-                        "ACME Services\\Bernard\\Destinataire"),
-                Finding(kError, "La ville de naissance n'est pas renseign\xE9" "e",
-                        "ACME Services\\Bernard\\D\xE9" "biteur\\Identification\\Date et lieu de "
-                        "naissance"),
-                Finding(kError, "Le pays de naissance n'est pas renseign\xE9",
-                        "ACME Services\\Bernard\\D\xE9" "biteur\\Identification\\Date et lieu de "
-                        "naissance"),
-                Finding(kError, "La devise doit \xEAtre l'Euro", "ACME Services\\Bernard\\Montant"),
-                Finding(kError,
-                        "Le code de la devise de tenue du compte cr\xE9" "diteur fait plus de 3 "
-                        "caract\xE8res",
-                        "ACME Services\\Compte du cr\xE9" "diteur"),
-                Finding(kError, "Le code Local Instrument n'est pas renseign\xE9",
-                        "ACME Energie\\Type transaction"),
-                Finding(kError, "Le montant est sup\xE9rieur \xE0 999999999.99",
-                        "ACME Energie\\Petit Paul\\Montant"),
-                Finding(kError, "La m\xE9thode de paiement doit \xEAtre DD", "ACME Energie"),
-                Finding(kError, "La devise du compte doit \xEAtre renseign\xE9" "e",
-                        "ACME Energie\\Compte du cr\xE9" "diteur"),
-            }));
+  EXPECT_EQ(
+      FindingLines(messages),
+      (std::vector<std::string>{
+          Finding(kError,
+                  "La longueur de la r\xE9"
+                  "f\xE9rence de l'ancien mandat fait plus de 35 "
+                  "caract\xE8res",
+                  Chaine(amendment)),
+          Finding(kCritical, "L'IBAN n'est pas valide",
+                  Chaine(amendment + "\\Ancien compte d\xE9"
+                                     "biteur")),
+          Finding(kError, "Le type d'identifiant n'est pas indiqu\xE9",
+                  Chaine(amendment + "\\Ancienne banque d\xE9"
+                                     "biteur\\Identification")),
+          Finding(kError,
+                  "L'identificateur du mandat fait plus de 35 caract\xE8res",
+                  Chaine(second + "\\Mandat\\Mandat")),
+          Finding(kCritical, "L'IBAN n'est pas valide",
+                  Chaine(second + "\\Compte d\xE9"
+                                  "biteur")),
+          Finding(kError, "Le montant est inf\xE9rieur \xE0 0.01",
+                  Chaine(second + "\\Montant")),
+          Finding(kError, "Le nom fait plus de 70 caract\xE8res",
+                  "ACME Services\\Bernard\\Destinataire"),
+          Finding(kError,
+                  "La ville de naissance n'est pas renseign\xE9"
+                  "e",
+                  "ACME Services\\Bernard\\D\xE9"
+                  "biteur\\Identification\\Date et lieu de "
+                  "naissance"),
+          Finding(kError, "Le pays de naissance n'est pas renseign\xE9",
+                  "ACME Services\\Bernard\\D\xE9"
+                  "biteur\\Identification\\Date et lieu de "
+                  "naissance"),
+          Finding(kError, "La devise doit \xEAtre l'Euro",
+                  "ACME Services\\Bernard\\Montant"),
+          Finding(kError,
+                  "Le code de la devise de tenue du compte cr\xE9"
+                  "diteur fait plus de 3 "
+                  "caract\xE8res",
+                  "ACME Services\\Compte du cr\xE9"
+                  "diteur"),
+          Finding(kError, "Le code Local Instrument n'est pas renseign\xE9",
+                  "ACME Energie\\Type transaction"),
+          Finding(kError, "Le montant est sup\xE9rieur \xE0 999999999.99",
+                  "ACME Energie\\Petit Paul\\Montant"),
+          Finding(kError, "La m\xE9thode de paiement doit \xEAtre DD",
+                  "ACME Energie"),
+          Finding(kError,
+                  "La devise du compte doit \xEAtre renseign\xE9"
+                  "e",
+                  "ACME Energie\\Compte du cr\xE9"
+                  "diteur"),
+      }));
   EXPECT_EQ(document.TransactionCount(), 4u);
-  EXPECT_EQ(document.ControlSum(), ECurrency(49.9) + ECurrency(25) + ECurrency(1000000000));
+  EXPECT_EQ(document.ControlSum(),
+            ECurrency(49.9) + ECurrency(25) + ECurrency(1000000000));
 }
 
 TEST(EDirectDebitData, TypedAccessorsGiveTheBlocksAndDebitsAdded) {
@@ -206,33 +221,44 @@ TEST(EDirectDebitData, TypedAccessorsGiveTheBlocksAndDebitsAdded) {
   ASSERT_EQ(subscriptions.TransactionCount(), 3u);
   const Debit& martin = subscriptions.Transaction(0);
   EXPECT_EQ(martin.MandateIdentification().ToUtf8(), "MANDAT-0042");
-  const Mandate* mandate = martin.DirectDebitTransaction()->MandateRelatedInformation();
+  const Mandate* mandate =
+      martin.DirectDebitTransaction()->MandateRelatedInformation();
   ASSERT_TRUE(mandate->HasAmendmentIndicator());
   EXPECT_TRUE(mandate->AmendmentIndicator());
-  EXPECT_EQ(mandate->AmendmentInformationDetails()->OriginalCreditorSchemeIdentification()->ICS()
+  EXPECT_EQ(mandate->AmendmentInformationDetails()
+                ->OriginalCreditorSchemeIdentification()
+                ->ICS()
                 .ToUtf8(),
             "FR98ZZZ654321");
-  EXPECT_EQ(document.Payment(1).Transaction(0).DebtorName().ToUtf8(), "Petit Paul");
+  EXPECT_EQ(document.Payment(1).Transaction(0).DebtorName().ToUtf8(),
+            "Petit Paul");
 }
 
 TEST(EDirectDebitData, CopiesAreDeep) {
   auto original = std::make_unique<EDirectDebitData>(RealisticDocument());
   const EDirectDebitData copy(*original);
   const std::unique_ptr<const Block> block_clone(original->Payment(0).Clone());
-  const std::unique_ptr<const EPaymentData::CPaymentInformation::CTransactionInformation>
+  const std::unique_ptr<
+      const EPaymentData::CPaymentInformation::CTransactionInformation>
       debit_clone(original->Payment(0).Transaction(0).Clone());
   original.reset();
 
-  EXPECT_EQ(copy.Payment(0).UltimateCreditor()->Siret().ToUtf8(), "44306184100062");
-  EXPECT_EQ(copy.Payment(1).CreditorSchemeIdentification()->Identification(), nullptr);
+  EXPECT_EQ(copy.Payment(0).UltimateCreditor()->Siret().ToUtf8(),
+            "44306184100062");
+  EXPECT_EQ(copy.Payment(1).CreditorSchemeIdentification()->Identification(),
+            nullptr);
   EXPECT_EQ(block_clone->ICS().ToUtf8(), "FR12ZZZ123456");
   EXPECT_EQ(block_clone->CreditorAgentName().ToUtf8(), "BNP Paribas");
-  EXPECT_EQ(block_clone->Transaction(2).UltimateCreditor()->Name(), Repeat('U', 71));
+  EXPECT_EQ(block_clone->Transaction(2).UltimateCreditor()->Name(),
+            Repeat('U', 71));
   const auto& debit = static_cast<const Debit&>(*debit_clone);
-  const Amendment* details =
-      debit.DirectDebitTransaction()->MandateRelatedInformation()->AmendmentInformationDetails();
+  const Amendment* details = debit.DirectDebitTransaction()
+                                 ->MandateRelatedInformation()
+                                 ->AmendmentInformationDetails();
   EXPECT_EQ(details->OriginalDebtorAccount()->Identification(), kBadIban);
-  EXPECT_EQ(details->OriginalDebtorAgent()->FinancialInstitutionIdentification().Other()
+  EXPECT_EQ(details->OriginalDebtorAgent()
+                ->FinancialInstitutionIdentification()
+                .Other()
                 ->Identification()
                 .ToUtf8(),
             "30004");
@@ -251,9 +277,10 @@ TEST(EDirectDebitData, BlocksAreNamedAfterTheirCreditorWhenThereAreTwo) {
     const char* second;
     const char* first_context;
     const char* second_context;
-  } cases[] = {{"", "", "Paiement[1]", "Paiement[2]"},
-               {"ACME Services", "", "ACME Services", "Paiement[2]"},
-               {"ACME Services", "ACME Energie", "ACME Services", "ACME Energie"}};
+  } cases[] = {
+      {"", "", "Paiement[1]", "Paiement[2]"},
+      {"ACME Services", "", "ACME Services", "Paiement[2]"},
+      {"ACME Services", "ACME Energie", "ACME Services", "ACME Energie"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.first) + "/" + c.second);
     EDirectDebitData document("ACME");
@@ -265,9 +292,11 @@ TEST(EDirectDebitData, BlocksAreNamedAfterTheirCreditorWhenThereAreTwo) {
     EBankingDataValidationMessageCollection messages;
     document.GetValidationMessages(messages);
     ASSERT_EQ(messages.Size(), 2u);
-    EXPECT_TRUE(IsFinding(messages[0], kError, "La m\xE9thode de paiement doit \xEAtre DD",
+    EXPECT_TRUE(IsFinding(messages[0], kError,
+                          "La m\xE9thode de paiement doit \xEAtre DD",
                           c.first_context));
-    EXPECT_TRUE(IsFinding(messages[1], kError, "La m\xE9thode de paiement doit \xEAtre DD",
+    EXPECT_TRUE(IsFinding(messages[1], kError,
+                          "La m\xE9thode de paiement doit \xEAtre DD",
                           c.second_context));
   }
 }
@@ -288,22 +317,27 @@ TEST(DirectDebitBlock, NewBlockHasItsDefaults) {
   const EBankingDataValidationMessageCollection messages = Validate(block);
   ASSERT_EQ(messages.Size(), 1u);
   EXPECT_TRUE(IsFinding(messages[0], kCritical, "L'IBAN n'est pas valide",
-                        "Compte du cr\xE9" "diteur"));
+                        "Compte du cr\xE9"
+                        "diteur"));
 }
 
-TEST(DirectDebitBlock, LocalInstrumentIsReportedOnlyOnceATypeInformationExists) {
+TEST(DirectDebitBlock,
+     LocalInstrumentIsReportedOnlyOnceATypeInformationExists) {
   Block block = ValidBlock("ACME");
   block.SetPaymentTypeInformation(nullptr);
   EXPECT_TRUE(HasNoFinding(Validate(block, "ACME")));
 
   block.SetServiceLevel(TypeInformation::ServiceLevelSEPA);
-  const EBankingDataValidationMessageCollection messages = Validate(block, "ACME");
+  const EBankingDataValidationMessageCollection messages =
+      Validate(block, "ACME");
   ASSERT_EQ(messages.Size(), 1u);
-  EXPECT_TRUE(IsFinding(messages[0], kError, "Le code Local Instrument n'est pas renseign\xE9",
+  EXPECT_TRUE(IsFinding(messages[0], kError,
+                        "Le code Local Instrument n'est pas renseign\xE9",
                         "ACME\\Type transaction"));
 }
 
-TEST(DirectDebitBlock, LocalInstrumentCreatesTheTypeInformationAndServiceLevelKeepsIt) {
+TEST(DirectDebitBlock,
+     LocalInstrumentCreatesTheTypeInformationAndServiceLevelKeepsIt) {
   Block block;
   block.SetLocalInstrument(TypeInformation::LocalInstrumentCORE);
   const TypeInformation* created = block.PaymentTypeInformation();
@@ -322,9 +356,11 @@ TEST(DirectDebitBlock, TypeInformationChecksOnlyTheLocalInstrument) {
   information.SetServiceLevel(TypeInformation::ServiceLevelPRPT);
   information.SetCategoryPurpose("SALARY");
   information.SetSequenceType(TypeInformation::SequenceTypeNone);
-  const EBankingDataValidationMessageCollection messages = Validate(information, "T");
+  const EBankingDataValidationMessageCollection messages =
+      Validate(information, "T");
   ASSERT_EQ(messages.Size(), 1u);
-  EXPECT_TRUE(IsFinding(messages[0], kError, "Le code Local Instrument n'est pas renseign\xE9",
+  EXPECT_TRUE(IsFinding(messages[0], kError,
+                        "Le code Local Instrument n'est pas renseign\xE9",
                         "T"));
 
   information.SetLocalInstrument(TypeInformation::LocalInstrumentB2B);
@@ -332,7 +368,8 @@ TEST(DirectDebitBlock, TypeInformationChecksOnlyTheLocalInstrument) {
 }
 
 TEST(DirectDebitBlock, SettersReplaceATypeInformationOfTheOtherKind) {
-  ECreditTransferData::CPaymentInformation::CPaymentTypeInformation credit_transfer;
+  ECreditTransferData::CPaymentInformation::CPaymentTypeInformation
+      credit_transfer;
   credit_transfer.SetCategoryPurpose("SUPP");
   for (bool by_local_instrument : {true, false}) {
     SCOPED_TRACE(by_local_instrument);
@@ -347,9 +384,9 @@ TEST(DirectDebitBlock, SettersReplaceATypeInformationOfTheOtherKind) {
       block.SetServiceLevel(TypeInformation::ServiceLevelSDVA);
     ASSERT_NE(block.PaymentTypeInformation(), nullptr);
     EXPECT_TRUE(block.PaymentTypeInformation()->CategoryPurpose().IsEmpty());
-    EXPECT_EQ(block.LocalInstrument(), by_local_instrument
-                                           ? TypeInformation::LocalInstrumentB2B
-                                           : TypeInformation::LocalInstrumentNone);
+    EXPECT_EQ(block.LocalInstrument(),
+              by_local_instrument ? TypeInformation::LocalInstrumentB2B
+                                  : TypeInformation::LocalInstrumentNone);
   }
 }
 
@@ -362,14 +399,15 @@ TEST(DirectDebitBlock, PaymentMethodMustBeExactlyDD) {
     SCOPED_TRACE(c.method);
     Block block = ValidBlock("ACME");
     block.SetPaymentMethod(c.method);
-    const EBankingDataValidationMessageCollection messages = Validate(block, "ACME");
+    const EBankingDataValidationMessageCollection messages =
+        Validate(block, "ACME");
     if (!c.reported) {
       EXPECT_TRUE(HasNoFinding(messages));
       continue;
     }
     ASSERT_EQ(messages.Size(), 1u);
-    EXPECT_TRUE(
-        IsFinding(messages[0], kError, "La m\xE9thode de paiement doit \xEAtre DD", "ACME"));
+    EXPECT_TRUE(IsFinding(messages[0], kError,
+                          "La m\xE9thode de paiement doit \xEAtre DD", "ACME"));
   }
 }
 
@@ -380,9 +418,12 @@ TEST(DirectDebitBlock, CreditorAccountCurrencyRulesAreIndependent) {
   } cases[] = {
       {"EUR", nullptr},
       {"CHF", nullptr},
-      {"", "La devise du compte doit \xEAtre renseign\xE9" "e"},
+      {"",
+       "La devise du compte doit \xEAtre renseign\xE9"
+       "e"},
       {"EURO",
-       "Le code de la devise de tenue du compte cr\xE9" "diteur fait plus de 3 caract\xE8res"},
+       "Le code de la devise de tenue du compte cr\xE9"
+       "diteur fait plus de 3 caract\xE8res"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.currency);
@@ -394,7 +435,9 @@ TEST(DirectDebitBlock, CreditorAccountCurrencyRulesAreIndependent) {
       continue;
     }
     ASSERT_EQ(messages.Size(), 1u);
-    EXPECT_TRUE(IsFinding(messages[0], kError, c.finding, "Compte du cr\xE9" "diteur"));
+    EXPECT_TRUE(IsFinding(messages[0], kError, c.finding,
+                          "Compte du cr\xE9"
+                          "diteur"));
   }
 }
 
@@ -404,11 +447,14 @@ TEST(DirectDebitBlock, CreditorNameHasAtMostSeventyCharacters) {
   EXPECT_TRUE(HasNoFinding(Validate(block)));
 
   block.SetCreditorName(Repeat('C', 71));
-  const EBankingDataValidationMessageCollection messages = Validate(block, "Remise");
+  const EBankingDataValidationMessageCollection messages =
+      Validate(block, "Remise");
   ASSERT_EQ(messages.Size(), 1u);
   EXPECT_TRUE(IsFinding(messages[0], kError,
-                        "Le nom du cr\xE9" "diteur fait plus de 70 caract\xE8res",
-                        "Remise\\Cr\xE9" "diteur"));
+                        "Le nom du cr\xE9"
+                        "diteur fait plus de 70 caract\xE8res",
+                        "Remise\\Cr\xE9"
+                        "diteur"));
 }
 
 TEST(DirectDebitBlock, SetICSCreatesAPrivateIdentificationUnderTheSepaScheme) {
@@ -417,7 +463,8 @@ TEST(DirectDebitBlock, SetICSCreatesAPrivateIdentificationUnderTheSepaScheme) {
   block.SetICS("FR12ZZZ123456");
   EXPECT_EQ(block.ICS().ToUtf8(), "FR12ZZZ123456");
 
-  const Block::CCreditorSchemeIdentification* scheme = block.CreditorSchemeIdentification();
+  const Block::CCreditorSchemeIdentification* scheme =
+      block.CreditorSchemeIdentification();
   ASSERT_NE(scheme, nullptr);
   ASSERT_TRUE(scheme->IsIdentificationPrivate());
   const auto* other = scheme->Identification()->Other();
@@ -449,9 +496,11 @@ TEST(DirectDebitBlock, SetICSKeepsThePrivateIdentificationsOtherData) {
 
   scheme.SetICS("FR12ZZZ123456");
   const auto* identification =
-      static_cast<const EPaymentData::CPrivateIdentification*>(scheme.Identification());
+      static_cast<const EPaymentData::CPrivateIdentification*>(
+          scheme.Identification());
   EXPECT_EQ(identification->Name().ToUtf8(), "Jean Dupont");
-  EXPECT_EQ(identification->DateAndPlaceOfBirth().CityOfBirth().ToUtf8(), "Lyon");
+  EXPECT_EQ(identification->DateAndPlaceOfBirth().CityOfBirth().ToUtf8(),
+            "Lyon");
   EXPECT_EQ(scheme.ICS().ToUtf8(), "FR12ZZZ123456");
 }
 
@@ -470,9 +519,11 @@ TEST(DirectDebitBlock, UltimateCreditorHasTheIdentifiedPartyRules) {
   Block::CUltimateCreditor ultimate;
   ultimate.SetName(Repeat('U', 71));
   block.SetUltimateCreditor(&ultimate);
-  const EBankingDataValidationMessageCollection messages = Validate(block, "ACME");
+  const EBankingDataValidationMessageCollection messages =
+      Validate(block, "ACME");
   ASSERT_EQ(messages.Size(), 1u);
-  EXPECT_TRUE(IsFinding(messages[0], kError, "Le nom fait plus de 70 caract\xE8res",
+  EXPECT_TRUE(IsFinding(messages[0], kError,
+                        "Le nom fait plus de 70 caract\xE8res",
                         "ACME\\Destinataire"));
 }
 
@@ -490,23 +541,38 @@ TEST(DirectDebitBlock, FindingsComeInTheOrderOfItsParts) {
   block.SetUltimateCreditor(&ultimate);
   block.SetICS("");
 
-  EXPECT_EQ(FindingLines(Validate(block, "B")),
-            (std::vector<std::string>{
-                Finding(kError, "La r\xE9" "f\xE9rence bout-en-bout est vide", "B\\Transaction[1]"),
-                Finding(kCritical, "L'IBAN n'est pas valide",
-                        "B\\Transaction[1]\\Compte d\xE9" "biteur"),
-                Finding(kError, "Le montant est inf\xE9rieur \xE0 0.01",
-                        "B\\Transaction[1]\\Montant"),
-                Finding(kError, "La m\xE9thode de paiement doit \xEAtre DD", "B"),
-                Finding(kError, "Le nom du cr\xE9" "diteur fait plus de 70 caract\xE8res",
-                        "B\\Cr\xE9" "diteur"),
-                Finding(kCritical, "L'IBAN n'est pas valide", "B\\Compte du cr\xE9" "diteur"),
-                Finding(kError, "La devise du compte doit \xEAtre renseign\xE9" "e",
-                        "B\\Compte du cr\xE9" "diteur"),
-                Finding(kError, "Le type d'identifiant n'est pas indiqu\xE9",
-                        "B\\Banque du cr\xE9" "diteur\\Identification"),
-                Finding(kError, "Le nom fait plus de 70 caract\xE8res", "B\\Destinataire"),
-            }));
+  EXPECT_EQ(
+      FindingLines(Validate(block, "B")),
+      (std::vector<std::string>{
+          Finding(kError,
+                  "La r\xE9"
+                  "f\xE9rence bout-en-bout est vide",
+                  "B\\Transaction[1]"),
+          Finding(kCritical, "L'IBAN n'est pas valide",
+                  "B\\Transaction[1]\\Compte d\xE9"
+                  "biteur"),
+          Finding(kError, "Le montant est inf\xE9rieur \xE0 0.01",
+                  "B\\Transaction[1]\\Montant"),
+          Finding(kError, "La m\xE9thode de paiement doit \xEAtre DD", "B"),
+          Finding(kError,
+                  "Le nom du cr\xE9"
+                  "diteur fait plus de 70 caract\xE8res",
+                  "B\\Cr\xE9"
+                  "diteur"),
+          Finding(kCritical, "L'IBAN n'est pas valide",
+                  "B\\Compte du cr\xE9"
+                  "diteur"),
+          Finding(kError,
+                  "La devise du compte doit \xEAtre renseign\xE9"
+                  "e",
+                  "B\\Compte du cr\xE9"
+                  "diteur"),
+          Finding(kError, "Le type d'identifiant n'est pas indiqu\xE9",
+                  "B\\Banque du cr\xE9"
+                  "diteur\\Identification"),
+          Finding(kError, "Le nom fait plus de 70 caract\xE8res",
+                  "B\\Destinataire"),
+      }));
 }
 
 TEST(DirectDebitBlock, ShortcutsReachTheCreditorSide) {

@@ -28,9 +28,9 @@
 //   document.InitiatingParty().SetName("ACME SA");
 //   ECreditTransferData::CPaymentInformation block;
 //   block.SetDebtorName("ACME SA");
-//   block.SetDebtorAccount(EIBAN(Chaine("FR7630006000011234567890189")),
-//   EBIC(Chaine("AGRIFRPP"))); block.Add(transfer);  // a
-//   CCreditTransferTransactionInformation document.Add(block);
+//   block.SetDebtorAccount(iban, bic);
+//   block.Add(transfer);  // a CCreditTransferTransactionInformation
+//   document.Add(block);  // stores a copy
 class ORVSEPA_EXPORT ECreditTransferData : public EPaymentData {
  public:
   class CPaymentInformation;

@@ -22,8 +22,9 @@
 // copies, the caller keeps its objects; copy construction and Clone() are deep.
 //
 // Example:
-//   ECreditTransferData::CPaymentInformation::CCreditTransferTransactionInformation
-//   transfer; transfer.SetEndToEndIdentification("FACT-2024-001");
+//   using Block = ECreditTransferData::CPaymentInformation;
+//   Block::CCreditTransferTransactionInformation transfer;
+//   transfer.SetEndToEndIdentification("FACT-2024-001");
 //   transfer.SetCreditorName("Dupont SARL");
 //   transfer.SetCreditorAccount(iban, bic, "Banque Dupont");
 //   transfer.SetInstructedAmount(ECurrency(125.5), "EUR");

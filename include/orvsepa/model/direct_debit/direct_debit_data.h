@@ -25,12 +25,13 @@
 //
 // Example:
 //   EDirectDebitData document("ACME");
-//   EDirectDebitData::CPaymentInformation block;
+//   using Block = EDirectDebitData::CPaymentInformation;
+//   Block block;
 //   block.SetCreditorName("ACME SA");
 //   block.SetCreditorAccount(iban, bic);
 //   block.SetICS("FR12ZZZ123456");
 //   block.SetLocalInstrument(
-//       EDirectDebitData::CPaymentInformation::CPaymentTypeInformation::LocalInstrumentCORE);
+//       Block::CPaymentTypeInformation::LocalInstrumentCORE);
 //   block.Add(debit);  // a CDirectDebitTransactionInformation
 //   document.Add(block);
 class ORVSEPA_EXPORT EDirectDebitData : public EPaymentData {

@@ -24,8 +24,9 @@
 // Clone() are deep.
 //
 // Example:
-//   EDirectDebitData::CPaymentInformation::CDirectDebitTransactionInformation
-//   debit; debit.SetEndToEndIdentification("ABO-2024-0042");
+//   using Block = EDirectDebitData::CPaymentInformation;
+//   Block::CDirectDebitTransactionInformation debit;
+//   debit.SetEndToEndIdentification("ABO-2024-0042");
 //   debit.SetDebtorName("Martin Jeanne");
 //   debit.SetDebtorAccount(iban, bic, "Banque Martin");
 //   debit.SetInstructedAmount(ECurrency(49.9), "EUR");
