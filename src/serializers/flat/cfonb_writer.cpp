@@ -1,0 +1,72 @@
+#include "serializers/flat/cfonb_writer.h"
+
+#include "orvsepa/platform/inet_ostream.h"
+#include "orvsepa/platform/rib.h"
+#include "orvsepa/serializers/payment_serializer_tools.h"
+
+namespace orvsepa::flat::cfonb {
+
+CfonbWriter::CfonbWriter(EInetOStream& stream, bool end_of_line,
+                         int32_t operation_code, const Chaine& issuer_number)
+    : stream_(stream),
+      end_of_line_(end_of_line),
+      operation_code_(Chaine::Format("%02d", operation_code)),
+      issuer_number_(EPaymentSerializerTools::ToCFONBChars(issuer_number)) {}
+
+void CfonbWriter::WriteHeader(const BDate& requested_date,
+                              const Chaine& initiating_party_name,
+                              const Chaine& payment_information_id,
+                              const EIBAN& account) {
+  CfonbRecord record = Start(kHeaderCode);
+  record.Put(header::kRequestedDate,
+             EPaymentSerializerTools::Translate(requested_date,
+                                                header::kDateLength)
+                 .View());
+  record.PutText(header::kInitiatingPartyName, initiating_party_name);
+  record.PutText(header::kPaymentInformationId, payment_information_id);
+  record.Put(header::kMark, header::kMarkValue);
+  PutAccount(record, account);
+  Send(record);
+}
+
+void CfonbWriter::WriteDetail(const Chaine& end_to_end_id, const Chaine& name,
+                              const Chaine& agent_name, const EIBAN& account,
+                              int64_t cents, const Chaine* remittance) {
+  CfonbRecord record = Start(kDetailCode);
+  record.PutText(detail::kEndToEndId, end_to_end_id);
+  record.PutText(detail::kName, name);
+  record.PutText(detail::kAgentName, agent_name);
+  PutAccount(record, account);
+  record.PutNumber(detail::kAmount, cents);
+  if (remittance != nullptr) record.PutText(detail::kRemittance, *remittance);
+  total_.Add(cents);
+  Send(record);
+}
+
+void CfonbWriter::WriteTotal() {
+  CfonbRecord record = Start(kTotalCode);
+  record.PutNumber(total::kAmount, total_.Value());
+  Send(record);
+}
+
+CfonbRecord CfonbWriter::Start(std::string_view record_code) const {
+  CfonbRecord record;
+  record.Put(kRecordCode, record_code);
+  record.Put(kOperationCode, operation_code_.View());
+  record.PutRight(kIssuerNumber, issuer_number_.View());
+  return record;
+}
+
+void CfonbWriter::PutAccount(CfonbRecord& record, const EIBAN& account) {
+  const sRIB rib = account.GetRIB();
+  record.Put(kBranchCode, rib.guichet.View());
+  record.Put(kAccountNumber, rib.compte.View());
+  record.Put(kBankCode, rib.agence.View());
+}
+
+void CfonbWriter::Send(const CfonbRecord& record) {
+  stream_.Send(Chaine(record.View()));
+  if (end_of_line_) stream_.SendEol(false);
+}
+
+}  // namespace orvsepa::flat::cfonb

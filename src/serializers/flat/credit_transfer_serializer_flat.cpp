@@ -1,0 +1,99 @@
+#include "orvsepa/serializers/flat/credit_transfer_serializer_flat.h"
+
+#include <cstring>
+
+#include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
+#include "orvsepa/platform/inet_istream.h"
+#include "serializers/flat/flat_rules.h"
+#include "serializers/flat/short_date.h"
+
+namespace {
+
+constexpr const char* kSingleBlock =
+    "Le format n'accepte qu'un seul lot d'op\xE9rations";
+constexpr const char* kEurosOnly =
+    "Le format n'accepte que les montants en Euros";
+constexpr const char* kCreditorRibInvalid =
+    "Le RIB du destinataire n'est pas valide";
+
+using Level = EBankingDataValidationMessageCollection::QualityLevel;
+
+// The errors of the shared check spare the result at the lowest level only.
+bool KeepsResult(bool result, Level level) {
+  return result && level == EBankingDataValidationMessageCollection::QualityLow;
+}
+
+}  // namespace
+
+ECreditTransferSerializerFlat::ECreditTransferSerializerFlat(
+    Format format, const Chaine& context)
+    : ECreditTransferSerializer(format, context) {}
+
+ECreditTransferSerializerFlat::ECreditTransferSerializerFlat(
+    const ECreditTransferSerializerFlat& other) = default;
+
+ECreditTransferSerializerFlat& ECreditTransferSerializerFlat::operator=(
+    const ECreditTransferSerializerFlat& other) = default;
+
+ECreditTransferSerializerFlat::~ECreditTransferSerializerFlat() = default;
+
+bool ECreditTransferSerializerFlat::CanExport(
+    const ECreditTransferData& data,
+    EBankingDataValidationMessageCollection& messages, Level level) const {
+  bool result = ECreditTransferSerializer::CanExport(data, messages, level);
+  const Chaine& root = Context();
+  if (data.PaymentsCount() != 1) {
+    messages.AddError(kSingleBlock, root);
+    result = KeepsResult(result, level);
+  }
+  // Without a block there is no account and no transfer to check.
+  if (!data.HasPayment()) return result;
+
+  const ECreditTransferData::CPaymentInformation& block = data.Payment(0);
+  if (!orvsepa::flat::CheckFrenchAccount(
+          block.DebtorAccountIdentification(), messages, root,
+          orvsepa::flat::kFromFrenchAccount, orvsepa::flat::kDebtorRibInvalid))
+    result = false;
+
+  for (unsigned int i = 0; i < block.TransactionCount(); ++i) {
+    const auto& transfer = block.Transaction(i);
+    const Chaine context =
+        orvsepa::flat::OperationContext(root, transfer.CreditorName(), i);
+    if (transfer.InstructedAmountCurrency() != "EUR") {
+      messages.AddError(kEurosOnly, context);
+      result = KeepsResult(result, level);
+    }
+    if (!orvsepa::flat::CheckFrenchAccount(
+            transfer.CreditorAccountIdentification(), messages, context,
+            orvsepa::flat::kToFrenchAccount, kCreditorRibInvalid))
+      result = false;
+  }
+  return result;
+}
+
+BDate ECreditTransferSerializerFlat::ParseDate(const Chaine& text) {
+  return orvsepa::flat::ParseShortDate(
+      text.View(), BDate(BDate::SelectorToday).Year());
+}
+
+bool ECreditTransferSerializerFlat::Read(EInetIStream& stream, void* record,
+                                         unsigned int length) {
+  for (;;) {
+    // Records may or may not be separated by line ends: skip them all.
+    size_t line_ends = 0;
+    const char* content = stream.Content();
+    while (line_ends < stream.ContentLength() &&
+           (content[line_ends] == '\r' || content[line_ends] == '\n'))
+      ++line_ends;
+    if (line_ends > 0) stream.Extract(line_ends);
+
+    if (stream.ContentLength() >= length) {
+      if (length > 0) std::memcpy(record, stream.Content(), length);
+      stream.Extract(length);
+      return true;
+    }
+    (void)stream.WaitForData(0xFFFFFFFF);
+    if (!stream.Receive()) return false;
+  }
+}

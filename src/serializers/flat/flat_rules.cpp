@@ -1,0 +1,54 @@
+#include "serializers/flat/flat_rules.h"
+
+#include "orvsepa/model/remittance_information.h"
+#include "orvsepa/platform/rib.h"
+
+namespace orvsepa::flat {
+
+Chaine OperationContext(const Chaine& root, const Chaine& party_name,
+                        unsigned int index) {
+  if (!party_name.IsEmpty()) return root.CombinePath(party_name);
+  return root.CombinePath(Chaine::Format("Transaction[%u]", index + 1));
+}
+
+bool CheckFrenchAccount(const EIBAN& iban,
+                        EBankingDataValidationMessageCollection& messages,
+                        const Chaine& context, const char* without_rib,
+                        const char* wrong_key) {
+  if (!iban.IsValid()) return true;
+  if (!iban.HasRIB()) {
+    messages.AddCriticalError(without_rib, context);
+    return false;
+  }
+  if (CRIB(iban.GetRIB()).IsValidEx() == 0)
+    messages.AddWarning(wrong_key, context);
+  return true;
+}
+
+const Chaine* FirstUnstructuredText(const Transaction& transaction) {
+  using Remittance = Transaction::CRemittanceInformation;
+  const Remittance* remittance = transaction.RemittanceInformation();
+  if (remittance == nullptr || !remittance->HasInformation()) return nullptr;
+  const auto* text =
+      dynamic_cast<const Remittance::CUnstructuredInformation*>(
+          remittance->Information(0));
+  return text == nullptr ? nullptr : &text->Data();
+}
+
+bool CheckAmountFits(int64_t cents, Field field,
+                     EBankingDataValidationMessageCollection& messages,
+                     const Chaine& context) {
+  if (FitsIn(cents, field)) return true;
+  messages.AddError(kAmountTooLarge, context);
+  return false;
+}
+
+bool CheckTotalFits(const CentsTotal& total, Field field,
+                    EBankingDataValidationMessageCollection& messages,
+                    const Chaine& context) {
+  if (total.FitsIn(field)) return true;
+  messages.AddError(kTotalTooLarge, context);
+  return false;
+}
+
+}  // namespace orvsepa::flat
