@@ -53,6 +53,7 @@
 #include "orvsepa/serializers/credit_transfer_serializer_dta.h"
 #include "orvsepa/serializers/direct_debit_serializer.h"
 #include "orvsepa/serializers/direct_debit_serializer_lsv.h"
+#include "orvsepa/serializers/flat/credit_transfer_serializer_flat.h"
 #include "orvsepa/serializers/payment_serializer.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"

@@ -18,10 +18,9 @@ void CfonbWriter::WriteHeader(const BDate& requested_date,
                               const Chaine& payment_information_id,
                               const EIBAN& account) {
   CfonbRecord record = Start(kHeaderCode);
-  record.Put(header::kRequestedDate,
-             EPaymentSerializerTools::Translate(requested_date,
-                                                header::kDateLength)
-                 .View());
+  record.Put(header::kRequestedDate, EPaymentSerializerTools::Translate(
+                                         requested_date, header::kDateLength)
+                                         .View());
   record.PutText(header::kInitiatingPartyName, initiating_party_name);
   record.PutText(header::kPaymentInformationId, payment_information_id);
   record.Put(header::kMark, header::kMarkValue);

@@ -73,8 +73,8 @@ bool ECreditTransferSerializerFlat::CanExport(
 }
 
 BDate ECreditTransferSerializerFlat::ParseDate(const Chaine& text) {
-  return orvsepa::flat::ParseShortDate(
-      text.View(), BDate(BDate::SelectorToday).Year());
+  return orvsepa::flat::ParseShortDate(text.View(),
+                                       BDate(BDate::SelectorToday).Year());
 }
 
 bool ECreditTransferSerializerFlat::Read(EInetIStream& stream, void* record,

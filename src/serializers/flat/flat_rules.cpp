@@ -29,9 +29,8 @@ const Chaine* FirstUnstructuredText(const Transaction& transaction) {
   using Remittance = Transaction::CRemittanceInformation;
   const Remittance* remittance = transaction.RemittanceInformation();
   if (remittance == nullptr || !remittance->HasInformation()) return nullptr;
-  const auto* text =
-      dynamic_cast<const Remittance::CUnstructuredInformation*>(
-          remittance->Information(0));
+  const auto* text = dynamic_cast<const Remittance::CUnstructuredInformation*>(
+      remittance->Information(0));
   return text == nullptr ? nullptr : &text->Data();
 }
 

@@ -55,7 +55,7 @@ const Chaine* FirstUnstructuredText(const Transaction& transaction);
 
 // The amount in whole cents, rounded half away from zero. Worked out from the
 // ten-thousandths directly, so that no amount overflows on the way.
-constexpr int64_t Cents(const ECurrency& amount) {
+inline int64_t Cents(const ECurrency& amount) {
   const int64_t raw = amount.Raw();
   int64_t cents = raw / 100;
   const int64_t rest = raw % 100;

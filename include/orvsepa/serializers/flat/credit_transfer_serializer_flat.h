@@ -30,8 +30,8 @@ class ORVSEPA_EXPORT ECreditTransferSerializerFlat
   using ECreditTransferSerializer::Export;
   using ECreditTransferSerializer::Import;
 
-  void Export(const ECreditTransferData& data, EInetOStream& stream) override =
-      0;
+  void Export(const ECreditTransferData& data,
+              EInetOStream& stream) override = 0;
   // The shared check, which each flat format calls first: the base check,
   // then, under Context(), an error unless the document holds exactly one
   // block, a critical error when the debtor's valid IBAN is not a French

@@ -1,0 +1,157 @@
+#include "serializers/flat/flat_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "orvsepa/model/remittance_information.h"
+#include "serializers/flat/flat_documents.h"
+#include "support/findings.h"
+
+namespace {
+
+namespace flat = orvsepa::flat;
+using orvsepa::test::Finding;
+using orvsepa::test::FindingLines;
+using orvsepa::test::HasNoFinding;
+using Message = EBankingDataValidationMessage;
+using Remittance = flat::Transaction::CRemittanceInformation;
+
+TEST(OperationContext, NamesTheCounterpartyOrTheTransactionNumber) {
+  EXPECT_EQ(flat::OperationContext("Export CFONB", "Dupont", 0),
+            "Export CFONB\\Dupont");
+  EXPECT_EQ(flat::OperationContext("Export CFONB", "", 0),
+            "Export CFONB\\Transaction[1]");
+  EXPECT_EQ(flat::OperationContext("Export CFONB", "", 11),
+            "Export CFONB\\Transaction[12]");
+}
+
+TEST(CheckFrenchAccount, ReportsForeignAccountsAndWrongKeys) {
+  const struct {
+    const char* name;
+    EIBAN iban;
+    bool result;
+    std::vector<std::string> findings;
+  } cases[] = {
+      {"french", orvsepa::test::flat::DebtorIban(), true, {}},
+      {"invalid", orvsepa::test::flat::InvalidIban(), true, {}},
+      {"empty", EIBAN(), true, {}},
+      {"foreign",
+       orvsepa::test::flat::ForeignIban(),
+       false,
+       {Finding(Message::LevelCriticalError, "sans RIB", "Ctx")}},
+      {"wrong key",
+       orvsepa::test::flat::WrongKeyIban(),
+       true,
+       {Finding(Message::LevelWarning, "cl\xE9", "Ctx")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EBankingDataValidationMessageCollection messages;
+    EXPECT_EQ(
+        flat::CheckFrenchAccount(c.iban, messages, "Ctx", "sans RIB", "cl\xE9"),
+        c.result);
+    EXPECT_EQ(FindingLines(messages), c.findings);
+  }
+}
+
+// A remittance information of a kind other than the unstructured one.
+class StructuredInformation : public Remittance::CInformation {
+ public:
+  void GetValidationMessages(EBankingDataValidationMessageCollection&,
+                             const Chaine&) const override {}
+  CInformation* Clone() const override {
+    return new StructuredInformation(*this);
+  }
+};
+
+TEST(FirstUnstructuredText, IsTheFirstEntryWhenUnstructured) {
+  orvsepa::test::flat::CtTransfer transaction;
+  EXPECT_EQ(flat::FirstUnstructuredText(transaction), nullptr);
+
+  Remittance empty;
+  transaction.SetRemittanceInformation(&empty);
+  EXPECT_EQ(flat::FirstUnstructuredText(transaction), nullptr);
+
+  Remittance structured_first;
+  const StructuredInformation structured;
+  structured_first.Add(&structured);
+  structured_first.AddUnstructuredData("SECOND");
+  transaction.SetRemittanceInformation(&structured_first);
+  EXPECT_EQ(flat::FirstUnstructuredText(transaction), nullptr);
+
+  Remittance two_texts;
+  two_texts.AddUnstructuredData("FIRST");
+  two_texts.AddUnstructuredData("SECOND");
+  transaction.SetRemittanceInformation(&two_texts);
+  ASSERT_NE(flat::FirstUnstructuredText(transaction), nullptr);
+  EXPECT_EQ(*flat::FirstUnstructuredText(transaction), "FIRST");
+}
+
+TEST(Cents, RoundsHalfAwayFromZero) {
+  const struct {
+    int64_t raw;
+    int64_t cents;
+  } cases[] = {
+      {0, 0},
+      {12345600, 123456},
+      {12345649, 123456},
+      {12345650, 123457},
+      {-12345649, -123456},
+      {-12345650, -123457},
+      {214748364800, 2147483648},
+      {std::numeric_limits<int64_t>::max(),
+       std::numeric_limits<int64_t>::max() / 100},
+      {std::numeric_limits<int64_t>::min(),
+       std::numeric_limits<int64_t>::min() / 100},
+      {9223372036854775750, 92233720368547758},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.raw);
+    EXPECT_EQ(flat::Cents(ECurrency::FromRaw(c.raw)), c.cents);
+  }
+}
+
+TEST(CentsTotal, KnowsWhetherItFitsItsField) {
+  constexpr flat::Field kAmount{103, 16};
+  flat::CentsTotal total;
+  EXPECT_TRUE(total.FitsIn(kAmount));
+  total.Add(9999999999999999);
+  EXPECT_EQ(total.Value(), 9999999999999999);
+  EXPECT_TRUE(total.FitsIn(kAmount));
+  total.Add(1);
+  EXPECT_FALSE(total.FitsIn(kAmount));
+
+  // A sum past the 64-bit range never fits, even when it comes back.
+  flat::CentsTotal overflowing;
+  overflowing.Add(std::numeric_limits<int64_t>::max());
+  overflowing.Add(1);
+  overflowing.Add(-2);
+  EXPECT_FALSE(overflowing.FitsIn(flat::Field{1, 160}));
+}
+
+TEST(CheckAmountFits, RefusesWhatTheFieldCannotHold) {
+  constexpr flat::Field kAmount{103, 16};
+  EBankingDataValidationMessageCollection messages;
+  EXPECT_TRUE(flat::CheckAmountFits(9999999999999999, kAmount, messages, "A"));
+  EXPECT_TRUE(flat::CheckAmountFits(-999999999999999, kAmount, messages, "A"));
+  EXPECT_TRUE(HasNoFinding(messages));
+  EXPECT_FALSE(
+      flat::CheckAmountFits(10000000000000000, kAmount, messages, "A"));
+  EXPECT_FALSE(
+      flat::CheckAmountFits(-1000000000000000, kAmount, messages, "B"));
+
+  flat::CentsTotal total;
+  total.Add(10000000000000000);
+  EXPECT_FALSE(flat::CheckTotalFits(total, kAmount, messages, "C"));
+  EXPECT_EQ(FindingLines(messages),
+            (std::vector<std::string>{
+                Finding(Message::LevelError, flat::kAmountTooLarge, "A"),
+                Finding(Message::LevelError, flat::kAmountTooLarge, "B"),
+                Finding(Message::LevelError, flat::kTotalTooLarge, "C")}));
+}
+
+}  // namespace
