@@ -5,6 +5,7 @@
 #include "orvsepa/foundation/tableau.h"
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
 #include "orvsepa/serializers/direct_debit_serializer_lsv.h"
+#include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
 #include "orvsepa/validation/quality_level_settings.h"
 #include "serializers/serializer_registry.h"
 
@@ -106,7 +107,8 @@ void EDirectDebitSerializer::AddSupported(Format format) {
 EDirectDebitSerializer* EDirectDebitSerializer::Alloc(Format format) {
   switch (format) {
     // Each format's serializer is created here, once its class exists.
-    case FormatSEPA:           // EDirectDebitSerializerSEPA
+    case FormatSEPA:
+      return new EDirectDebitSerializerSEPA();
     case FormatCFONB:          // EDirectDebitSerializerCFONB
     case FormatCollectivites:  // EDirectDebitSerializerCollectivites
       return nullptr;

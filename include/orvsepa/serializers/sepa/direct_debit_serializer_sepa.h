@@ -1,0 +1,56 @@
+// EDirectDebitSerializerSEPA: direct debits as ISO 20022 SEPA XML
+// (pain.008.001.02), with the export rules of the format.
+#ifndef ORVSEPA_SERIALIZERS_SEPA_DIRECT_DEBIT_SERIALIZER_SEPA_H_
+#define ORVSEPA_SERIALIZERS_SEPA_DIRECT_DEBIT_SERIALIZER_SEPA_H_
+
+#include "orvsepa/export.h"
+#include "orvsepa/serializers/direct_debit_serializer.h"
+#include "orvsepa/validation/validation_message_collection.h"
+
+// The serializer of FormatSEPA (context "Export SEPA"). It holds only its
+// flags, format, context and last error; use it from one thread at a time.
+//
+// Example:
+//   EDirectDebitSerializerSEPA serializer;
+//   EBankingDataValidationMessageCollection findings;
+//   if (serializer.CanExport(document, findings) &&
+//       serializer.Export(document, Chaine("prelevements.xml"))) ...
+class ORVSEPA_EXPORT EDirectDebitSerializerSEPA : public EDirectDebitSerializer {
+ public:
+  EDirectDebitSerializerSEPA();
+  EDirectDebitSerializerSEPA(const EDirectDebitSerializerSEPA& other);
+  EDirectDebitSerializerSEPA& operator=(const EDirectDebitSerializerSEPA& other);
+  ~EDirectDebitSerializerSEPA() override;
+
+  using EDirectDebitSerializer::CanExport;
+  using EDirectDebitSerializer::Export;
+
+  // Writes the document as one pain.008.001.02 message: one PmtInf per block
+  // and one DrctDbtTxInf per transaction, in the document's order (blocks are
+  // not regrouped by sequence type or local instrument). Indented with line
+  // ends when EndOfLine() is true, compact otherwise; the XML declaration
+  // names UTF-8 when UTF8InHeader() is true. Writes whatever the document
+  // holds: run CanExport first.
+  //
+  // Example:
+  //   EInetMemoryOStream stream;
+  //   serializer.Export(document, stream);
+  void Export(const EDirectDebitData& data, EInetOStream& stream) override;
+
+  // The document's own rules, then the SEPA rules under Context(): the
+  // creditor identifier (ICS), the payment information identifications,
+  // refused characters and the creditor and debtor BICs. Empties messages
+  // first; true when no finding counts at level.
+  //
+  // Example:
+  //   if (!serializer.CanExport(document, findings,
+  //           EBankingDataValidationMessageCollection::QualityNormal))
+  //     Show(findings);
+  [[nodiscard]] bool CanExport(
+      const EDirectDebitData& data,
+      EBankingDataValidationMessageCollection& messages,
+      EBankingDataValidationMessageCollection::QualityLevel level)
+      const override;
+};
+
+#endif  // ORVSEPA_SERIALIZERS_SEPA_DIRECT_DEBIT_SERIALIZER_SEPA_H_

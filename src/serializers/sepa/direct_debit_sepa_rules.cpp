@@ -1,0 +1,87 @@
+// The export rules of EDirectDebitSerializerSEPA.
+#include "orvsepa/model/direct_debit/direct_debit_data.h"
+#include "orvsepa/model/direct_debit/direct_debit_transaction.h"
+#include "orvsepa/serializers/payment_serializer_tools.h"
+#include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
+#include "serializers/sepa/sepa_checks.h"
+
+namespace {
+
+using orvsepa::sepa::EMessages;
+using EPayment = EDirectDebitData::CPaymentInformation;
+using EDebit = EPayment::CDirectDebitTransactionInformation;
+
+constexpr const char kMissingIcs[] =
+    "L'identifiant cr\xE9" "diteur (ICS) n'est pas renseign\xE9";
+constexpr const char kRefusedIdentifier[] =
+    "L'identifiant contient des caract\xE8res interdits";
+
+// Both references of a debit share one text; an empty end-to-end
+// identification is the document rules' to report.
+void CheckReferences(const EDebit& debit, EMessages& messages,
+                     const Chaine& context) {
+  const auto& references = debit.PaymentIdentification();
+  const Chaine& instruction = references.InstructionIdentification();
+  if (!EPaymentSerializerTools::IsSEPAAcceptedChars(instruction))
+    messages.AddWarning(kRefusedIdentifier, context);
+  if (!EPaymentSerializerTools::IsSEPAAcceptedChars(
+          references.EndToEndIdentification()))
+    messages.AddWarning(kRefusedIdentifier, context);
+}
+
+void CheckDebit(const EDebit& debit, EMessages& messages,
+                EMessages::QualityLevel level, const Chaine& context) {
+  static_cast<void>(orvsepa::sepa::CheckParty(
+      debit.Debtor(), messages, level,
+      context.CombinePath(orvsepa::sepa::kDebtorSegment)));
+  if (const auto* ultimate = debit.UltimateDebtor()) {
+    static_cast<void>(orvsepa::sepa::CheckParty(
+        *ultimate, messages, level,
+        context.CombinePath(orvsepa::sepa::kUltimateDebtorSegment)));
+  }
+  orvsepa::sepa::CheckAgentBIC(debit.DebtorAgentBIC(),
+                               orvsepa::sepa::AgentOf::kDebtor, messages,
+                               context);
+  CheckReferences(debit, messages, context);
+  orvsepa::sepa::CheckRemittanceTexts(debit, messages, context);
+}
+
+void CheckPayment(const EPayment& payment, EMessages& messages,
+                  EMessages::QualityLevel level, const Chaine& context) {
+  if (payment.ICS().IsEmpty()) messages.AddError(kMissingIcs, context);
+  orvsepa::sepa::CheckPaymentInformationIdentification(payment, messages,
+                                                       context);
+  orvsepa::sepa::CheckAgentBIC(payment.CreditorAgentBIC(),
+                               orvsepa::sepa::AgentOf::kCreditor, messages,
+                               context);
+  if (const auto* ultimate = payment.UltimateCreditor()) {
+    static_cast<void>(orvsepa::sepa::CheckParty(
+        *ultimate, messages, level,
+        context.CombinePath(orvsepa::sepa::kUltimateCreditorSegment)));
+  }
+  for (unsigned int i = 0; i < payment.TransactionCount(); ++i) {
+    const EDebit& debit = payment.Transaction(i);
+    CheckDebit(debit, messages, level,
+               orvsepa::sepa::TransactionContext(context, debit.DebtorName(),
+                                                 i));
+  }
+}
+
+}  // namespace
+
+bool EDirectDebitSerializerSEPA::CanExport(const EDirectDebitData& data,
+                                           EMessages& messages,
+                                           EMessages::QualityLevel level) const {
+  // Every rule runs whatever the base check found: the final level test over
+  // the whole collection decides.
+  static_cast<void>(EDirectDebitSerializer::CanExport(data, messages, level));
+  orvsepa::sepa::CheckMessageIdentification(data, messages, Context());
+  static_cast<void>(orvsepa::sepa::CheckParty(
+      data.InitiatingParty(), messages, level,
+      Context().CombinePath(orvsepa::sepa::kInitiatingPartySegment)));
+  for (unsigned int i = 0; i < data.PaymentsCount(); ++i) {
+    CheckPayment(data.Payment(i), messages, level,
+                 orvsepa::sepa::BlockContext(Context(), data.PaymentsCount(), i));
+  }
+  return orvsepa::sepa::PassesLevel(messages, level);
+}

@@ -1,0 +1,94 @@
+#include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
+
+#include "orvsepa/model/direct_debit/direct_debit_data.h"
+#include "orvsepa/model/direct_debit/direct_debit_mandate.h"
+#include "orvsepa/model/direct_debit/direct_debit_transaction.h"
+#include "serializers/sepa/direct_debit_sepa_blocks.h"
+#include "serializers/sepa/sepa_blocks.h"
+
+namespace {
+
+using orvsepa::sepa::AmountText;
+using orvsepa::sepa::DateText;
+using orvsepa::sepa::SepaText;
+using EPayment = EDirectDebitData::CPaymentInformation;
+using EDebit = EPayment::CDirectDebitTransactionInformation;
+
+void WriteInstructedAmount(const EDebit& debit, EXMLGenElement& element) {
+  EXMLGenElement& amount = element["InstdAmt"];
+  amount.SetAttrib("Ccy", EVariant(debit.InstructedAmount().CurrencyCode()));
+  amount <<= AmountText(debit.InstructedAmount().Value());
+}
+
+void WriteDebit(const EDebit& debit, EXMLGenElement& element) {
+  orvsepa::sepa::WritePaymentIdentification(debit, element);
+  WriteInstructedAmount(debit, element);
+  if (const auto* direct_debit = debit.DirectDebitTransaction())
+    orvsepa::sepa::WriteDirectDebitTransaction(*direct_debit,
+                                               element["DrctDbtTx"]);
+  if (const auto* ultimate = debit.UltimateCreditor())
+    orvsepa::sepa::WriteParty(*ultimate, element["UltmtCdtr"]);
+  // The debtor agent is required: without BIC it is written "NOTPROVIDED".
+  orvsepa::sepa::WriteAgent(debit.DebtorAgent(), element["DbtrAgt"]);
+  orvsepa::sepa::WriteParty(debit.Debtor(), element["Dbtr"]);
+  orvsepa::sepa::WriteAccount(debit.DebtorAccount(), element["DbtrAcct"]);
+  if (const auto* ultimate = debit.UltimateDebtor())
+    orvsepa::sepa::WriteParty(*ultimate, element["UltmtDbtr"]);
+  orvsepa::sepa::WriteTransactionDetails(debit, element);
+}
+
+// The creditor has a name only; "Cdtr" is written even when it stays empty.
+void WriteCreditor(const EPayment& payment, EXMLGenElement& element) {
+  EXMLGenElement& creditor = element["Cdtr"];
+  if (!payment.CreditorName().IsEmpty())
+    creditor["Nm"] <<= SepaText(payment.CreditorName());
+}
+
+void WritePayment(const EPayment& payment, EXMLGenElement& element) {
+  orvsepa::sepa::WritePaymentHead(payment, element);
+  // A payment type information of another kind has no pain.008 form.
+  if (const EPayment::CPaymentTypeInformation* type =
+          payment.PaymentTypeInformation())
+    orvsepa::sepa::WriteDirectDebitPaymentType(*type, element["PmtTpInf"]);
+  element["ReqdColltnDt"] <<= DateText(payment.RequestedDate());
+  WriteCreditor(payment, element);
+  EXMLGenElement& account = element["CdtrAcct"];
+  orvsepa::sepa::WriteAccount(payment.CreditorAccount(), account);
+  if (!payment.CreditorAccountCurrency().IsEmpty())
+    account["Ccy"] <<= EVariant(payment.CreditorAccountCurrency());
+  // The creditor agent is required: without BIC it is written "NOTPROVIDED".
+  orvsepa::sepa::WriteAgent(payment.CreditorAgent(), element["CdtrAgt"]);
+  if (const auto* ultimate = payment.UltimateCreditor())
+    orvsepa::sepa::WriteParty(*ultimate, element["UltmtCdtr"]);
+  orvsepa::sepa::WriteChargeBearer(payment, element);
+  if (const auto* scheme = payment.CreditorSchemeIdentification())
+    orvsepa::sepa::WriteParty(*scheme, element["CdtrSchmeId"]);
+  for (unsigned int i = 0; i < payment.TransactionCount(); ++i)
+    WriteDebit(payment.Transaction(i), element.Add("DrctDbtTxInf"));
+}
+
+}  // namespace
+
+EDirectDebitSerializerSEPA::EDirectDebitSerializerSEPA()
+    : EDirectDebitSerializer(FormatSEPA, "Export SEPA") {}
+
+EDirectDebitSerializerSEPA::EDirectDebitSerializerSEPA(
+    const EDirectDebitSerializerSEPA& other) = default;
+
+EDirectDebitSerializerSEPA& EDirectDebitSerializerSEPA::operator=(
+    const EDirectDebitSerializerSEPA& other) = default;
+
+EDirectDebitSerializerSEPA::~EDirectDebitSerializerSEPA() = default;
+
+void EDirectDebitSerializerSEPA::Export(const EDirectDebitData& data,
+                                        EInetOStream& stream) {
+  orvsepa::sepa::WriteDocument(
+      stream, EndOfLine(), UTF8InHeader(), orvsepa::sepa::kPain008Namespace,
+      [&data](EXMLGenElement& root) {
+        EXMLGenElement& initiation = root["CstmrDrctDbtInitn"];
+        orvsepa::sepa::WriteGroupHeader(
+            data, FormatTime(data.CreationDateTime()), initiation);
+        for (unsigned int i = 0; i < data.PaymentsCount(); ++i)
+          WritePayment(data.Payment(i), initiation.Add("PmtInf"));
+      });
+}
