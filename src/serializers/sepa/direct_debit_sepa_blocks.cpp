@@ -69,7 +69,8 @@ void WriteAmendment(const EAmendment& amendment, EXMLGenElement& element) {
   // The original identification is the bank's record of the mandate: it is
   // written exactly as held, without character conversion.
   if (!amendment.OriginalMandateIdentification().IsEmpty())
-    element["OrgnlMndtId"] <<= EVariant(amendment.OriginalMandateIdentification());
+    element["OrgnlMndtId"] <<=
+        EVariant(amendment.OriginalMandateIdentification());
   if (const auto* creditor = amendment.OriginalCreditorSchemeIdentification())
     WriteParty(*creditor, element["OrgnlCdtrSchmeId"]);
   if (const auto* account = amendment.OriginalDebtorAccount())

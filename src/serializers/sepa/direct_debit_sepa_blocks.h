@@ -13,7 +13,8 @@
 
 namespace orvsepa::sepa {
 
-using EDirectDebitType = EDirectDebitData::CPaymentInformation::CPaymentTypeInformation;
+using EDirectDebitType =
+    EDirectDebitData::CPaymentInformation::CPaymentTypeInformation;
 using EDirectDebitTransaction = EDirectDebitData::CPaymentInformation::
     CDirectDebitTransactionInformation::CDirectDebitTransaction;
 using EMandate = EDirectDebitTransaction::CMandateRelatedInformation;

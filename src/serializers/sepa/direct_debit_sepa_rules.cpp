@@ -12,7 +12,8 @@ using EPayment = EDirectDebitData::CPaymentInformation;
 using EDebit = EPayment::CDirectDebitTransactionInformation;
 
 constexpr const char kMissingIcs[] =
-    "L'identifiant cr\xE9" "diteur (ICS) n'est pas renseign\xE9";
+    "L'identifiant cr\xE9"
+    "diteur (ICS) n'est pas renseign\xE9";
 constexpr const char kRefusedIdentifier[] =
     "L'identifiant contient des caract\xE8res interdits";
 
@@ -61,17 +62,17 @@ void CheckPayment(const EPayment& payment, EMessages& messages,
   }
   for (unsigned int i = 0; i < payment.TransactionCount(); ++i) {
     const EDebit& debit = payment.Transaction(i);
-    CheckDebit(debit, messages, level,
-               orvsepa::sepa::TransactionContext(context, debit.DebtorName(),
-                                                 i));
+    CheckDebit(
+        debit, messages, level,
+        orvsepa::sepa::TransactionContext(context, debit.DebtorName(), i));
   }
 }
 
 }  // namespace
 
-bool EDirectDebitSerializerSEPA::CanExport(const EDirectDebitData& data,
-                                           EMessages& messages,
-                                           EMessages::QualityLevel level) const {
+bool EDirectDebitSerializerSEPA::CanExport(
+    const EDirectDebitData& data, EMessages& messages,
+    EMessages::QualityLevel level) const {
   // Every rule runs whatever the base check found: the final level test over
   // the whole collection decides.
   static_cast<void>(EDirectDebitSerializer::CanExport(data, messages, level));
@@ -80,8 +81,9 @@ bool EDirectDebitSerializerSEPA::CanExport(const EDirectDebitData& data,
       data.InitiatingParty(), messages, level,
       Context().CombinePath(orvsepa::sepa::kInitiatingPartySegment)));
   for (unsigned int i = 0; i < data.PaymentsCount(); ++i) {
-    CheckPayment(data.Payment(i), messages, level,
-                 orvsepa::sepa::BlockContext(Context(), data.PaymentsCount(), i));
+    CheckPayment(
+        data.Payment(i), messages, level,
+        orvsepa::sepa::BlockContext(Context(), data.PaymentsCount(), i));
   }
   return orvsepa::sepa::PassesLevel(messages, level);
 }

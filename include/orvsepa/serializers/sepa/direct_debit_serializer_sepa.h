@@ -15,11 +15,13 @@
 //   EBankingDataValidationMessageCollection findings;
 //   if (serializer.CanExport(document, findings) &&
 //       serializer.Export(document, Chaine("prelevements.xml"))) ...
-class ORVSEPA_EXPORT EDirectDebitSerializerSEPA : public EDirectDebitSerializer {
+class ORVSEPA_EXPORT EDirectDebitSerializerSEPA
+    : public EDirectDebitSerializer {
  public:
   EDirectDebitSerializerSEPA();
   EDirectDebitSerializerSEPA(const EDirectDebitSerializerSEPA& other);
-  EDirectDebitSerializerSEPA& operator=(const EDirectDebitSerializerSEPA& other);
+  EDirectDebitSerializerSEPA& operator=(
+      const EDirectDebitSerializerSEPA& other);
   ~EDirectDebitSerializerSEPA() override;
 
   using EDirectDebitSerializer::CanExport;
