@@ -179,4 +179,8 @@ ETimeStamp EVariant::AsTimeStamp() const {
   return FromLocalFields(t);
 }
 
-ECurrency EVariant::AsDecimal() const { return ECurrency::FromText(text_); }
+// XML Schema collapses the white space around a decimal, line ends included,
+// which the amount reader alone would stop at.
+ECurrency EVariant::AsDecimal() const {
+  return ECurrency::FromText(Chaine(TrimXmlSpace(text_.View())));
+}

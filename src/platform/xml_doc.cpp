@@ -15,7 +15,8 @@ orvsepa::XmlOutput* NewOutput(EInetOStream* stream, bool utf8InHeader) {
 
 }  // namespace
 
-EXMLDoc::EXMLDoc(const Chaine& rootName, EInetOStream* stream, bool utf8InHeader)
+EXMLDoc::EXMLDoc(const Chaine& rootName, EInetOStream* stream,
+                 bool utf8InHeader)
     : EXMLGenElement(NewOutput(stream, utf8InHeader), 0, rootName),
       uncaught_at_start_(std::uncaught_exceptions()) {
   output_.reset(Output());

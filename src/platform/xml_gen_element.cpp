@@ -4,7 +4,8 @@
 
 #include "platform/xml_output.h"
 
-EXMLGenElement::EXMLGenElement(orvsepa::XmlOutput* output, unsigned depth, const Chaine& name)
+EXMLGenElement::EXMLGenElement(orvsepa::XmlOutput* output, unsigned depth,
+                               const Chaine& name)
     : output_(output), depth_(depth), name_(name) {}
 
 EXMLGenElement::~EXMLGenElement() = default;
@@ -14,7 +15,9 @@ EXMLGenElement& EXMLGenElement::operator[](const Chaine& name) {
   return StartChild(name);
 }
 
-EXMLGenElement& EXMLGenElement::Add(const Chaine& name) { return StartChild(name); }
+EXMLGenElement& EXMLGenElement::Add(const Chaine& name) {
+  return StartChild(name);
+}
 
 void EXMLGenElement::SetAttrib(const Chaine& name, const EVariant& value) {
   assert(!start_written_ && "attributes are set before the first child");
@@ -31,7 +34,8 @@ void EXMLGenElement::SetAttrib(const Chaine& name, const EVariant& value) {
   ++attribute_count_;
 }
 
-void EXMLGenElement::SetAttrib(const Chaine& prefix, const Chaine& name, const EVariant& value) {
+void EXMLGenElement::SetAttrib(const Chaine& prefix, const Chaine& name,
+                               const EVariant& value) {
   SetAttrib(prefix.IsEmpty() ? name : prefix + ":" + name, value);
 }
 
@@ -80,7 +84,8 @@ void EXMLGenElement::Finish() {
   if (open_child_ != nullptr) {
     open_child_->Finish();
     open_child_ = nullptr;
-    // Layout white space would become part of a value that follows the children.
+    // Layout white space would become part of a value that follows the
+    // children.
     if (value_.IsEmpty()) output_->Indent(depth_);
     output_->AppendText(value_.View());
   } else if (value_.IsEmpty()) {

@@ -13,13 +13,15 @@ EXMLOptimizeFOStream::EXMLOptimizeFOStream(EInetOStream& target, int options)
 
 EXMLOptimizeFOStream::~EXMLOptimizeFOStream() {
   if (state_ == State::kAfterLessThan) output_ += '<';
-  // What follows the last markup is layout: with both options nothing is left to send.
+  // What follows the last markup is layout: with both options nothing is left
+  // to send.
   DecideLayout(false);
   try {
     SendOutput();
   } catch (const EInetException&) {
-    // The filter is deleted on every path, often by a smart pointer that cannot let an
-    // exception through; the file stream keeps its failure and raises it again when closed.
+    // The filter is deleted on every path, often by a smart pointer that cannot
+    // let an exception through; the file stream keeps its failure and raises it
+    // again when closed.
   }
 }
 
@@ -30,7 +32,8 @@ void EXMLOptimizeFOStream::Flush() {
 
 void EXMLOptimizeFOStream::Write(const char* data, size_t size) {
   for (size_t i = 0; i < size; ++i) Filter(data[i]);
-  // Everything decided goes on at once, so that a failure of the target surfaces here.
+  // Everything decided goes on at once, so that a failure of the target
+  // surfaces here.
   SendOutput();
 }
 
@@ -55,8 +58,9 @@ void EXMLOptimizeFOStream::Filter(char c) {
       DecideLayout(after_start_tag_ && c == '/');
       output_ += '<';
       output_ += c;
-      markup_ = c == '/' ? Markup::kEndTag
-                         : (c == '?' || c == '!') ? Markup::kOther : Markup::kStartTag;
+      markup_ = c == '/'                 ? Markup::kEndTag
+                : (c == '?' || c == '!') ? Markup::kOther
+                                         : Markup::kStartTag;
       quote_ = 0;
       previous_ = c;
       state_ = State::kMarkup;

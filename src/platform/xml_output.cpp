@@ -8,8 +8,8 @@
 namespace orvsepa {
 namespace {
 
-// What each Windows-1252 byte becomes in the output: itself when plain, else a short
-// sequence (UTF-8 bytes, an entity or a character reference).
+// What each Windows-1252 byte becomes in the output: itself when plain, else a
+// short sequence (UTF-8 bytes, an entity or a character reference).
 struct EscapeTable {
   struct Entry {
     char bytes[7];
@@ -21,16 +21,24 @@ struct EscapeTable {
 
 std::string ReplacementOf(unsigned byte, bool attribute) {
   switch (byte) {
-    case '&': return "&amp;";
-    case '<': return "&lt;";
-    case '>': return "&gt;";
-    // A parser turns a raw carriage return into a line feed, and a raw tab or line end in an
-    // attribute into a space: references keep them.
-    case '\r': return "&#13;";
-    case '"': return attribute ? "&quot;" : "\"";
-    case '\t': return attribute ? "&#9;" : "\t";
-    case '\n': return attribute ? "&#10;" : "\n";
-    default: break;
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    // A parser turns a raw carriage return into a line feed, and a raw tab or
+    // line end in an attribute into a space: references keep them.
+    case '\r':
+      return "&#13;";
+    case '"':
+      return attribute ? "&quot;" : "\"";
+    case '\t':
+      return attribute ? "&#9;" : "\t";
+    case '\n':
+      return attribute ? "&#10;" : "\n";
+    default:
+      break;
   }
   // XML 1.0 cannot carry the other control characters, not even as references.
   if (byte < 0x20) return "?";
@@ -52,7 +60,8 @@ EscapeTable MakeTable(bool attribute) {
   return table;
 }
 
-void AppendEscaped(std::string& buffer, std::string_view text, const EscapeTable& table) {
+void AppendEscaped(std::string& buffer, std::string_view text,
+                   const EscapeTable& table) {
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p < end) {
@@ -60,7 +69,8 @@ void AppendEscaped(std::string& buffer, std::string_view text, const EscapeTable
     while (p < end && table.plain[static_cast<unsigned char>(*p)]) ++p;
     buffer.append(run, static_cast<size_t>(p - run));
     if (p < end) {
-      const EscapeTable::Entry& entry = table.replacement[static_cast<unsigned char>(*p++)];
+      const EscapeTable::Entry& entry =
+          table.replacement[static_cast<unsigned char>(*p++)];
       buffer.append(entry.bytes, entry.length);
     }
   }
@@ -88,9 +98,13 @@ EXMLGenElement& XmlOutput::ElementAt(unsigned depth, const Chaine& name) {
   return element;
 }
 
-void XmlOutput::AppendName(std::string_view name) { AppendEscaped(buffer_, name, TextTable()); }
+void XmlOutput::AppendName(std::string_view name) {
+  AppendEscaped(buffer_, name, TextTable());
+}
 
-void XmlOutput::AppendText(std::string_view text) { AppendEscaped(buffer_, text, TextTable()); }
+void XmlOutput::AppendText(std::string_view text) {
+  AppendEscaped(buffer_, text, TextTable());
+}
 
 void XmlOutput::AppendAttributeValue(std::string_view value) {
   AppendEscaped(buffer_, value, AttributeTable());
