@@ -5,6 +5,8 @@
 #include "orvsepa/foundation/tableau.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/serializers/credit_transfer_serializer_dta.h"
+#include "orvsepa/serializers/flat/credit_transfer_serializer_collectivites.h"
+#include "orvsepa/serializers/flat/credit_transfer_serializer_efci.h"
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
 #include "orvsepa/validation/quality_level_settings.h"
 #include "serializers/serializer_registry.h"
@@ -112,10 +114,12 @@ ECreditTransferSerializer* ECreditTransferSerializer::Alloc(Format format) {
     // Each format's serializer is created here, once its class exists.
     case FormatSEPA:
       return new ECreditTransferSerializerSEPA();
-    case FormatCFONB:          // ECreditTransferSerializerCFONB
-    case FormatCollectivites:  // ECreditTransferSerializerCollectivites
-    case FormatEFCI:           // ECreditTransferSerializerEFCI
+    case FormatCFONB:  // ECreditTransferSerializerCFONB
       return nullptr;
+    case FormatCollectivites:
+      return new ECreditTransferSerializerCollectivites();
+    case FormatEFCI:
+      return new ECreditTransferSerializerEFCI();
     case FormatDTA:
       return new ECreditTransferSerializerDTA();
   }

@@ -1,0 +1,80 @@
+#include "serializers/flat/collectivites_writer.h"
+
+#include "orvsepa/platform/inet_ostream.h"
+#include "orvsepa/serializers/payment_serializer_tools.h"
+
+namespace orvsepa::flat::collectivites {
+namespace {
+
+Chaine DateText(const BDate& date) {
+  return EPaymentSerializerTools::Translate(date, kDateLength);
+}
+
+void PutCounterpartyAccount(CollectivitesRecord& record, const EIBAN& account) {
+  const sRIB rib = account.GetRIB();
+  record.Put(detail::kBankCode, rib.agence.View());
+  record.Put(detail::kBranchCode, rib.guichet.View());
+  record.Put(detail::kAccountNumber, rib.compte.View());
+}
+
+}  // namespace
+
+CollectivitesWriter::CollectivitesWriter(EInetOStream& stream, bool end_of_line,
+                                         const OrderingParty& party,
+                                         const BDate& creation_date)
+    : stream_(stream),
+      end_of_line_(end_of_line),
+      account_(party.account.GetRIB()),
+      treasury_account_(party.treasury_account),
+      name_(party.name),
+      creation_date_(DateText(creation_date)) {}
+
+void CollectivitesWriter::WriteHeader(const BDate& requested_date) {
+  Send(Start(kHeaderCode, DateText(requested_date)));
+}
+
+void CollectivitesWriter::WriteDetail(const EIBAN& account, const Chaine& name,
+                                      const Chaine& agent_name,
+                                      const Chaine* remittance, int64_t cents) {
+  CollectivitesRecord record = Start(kDetailCode, creation_date_);
+  record.Put(kCategory, kCategoryValue);
+  PutCounterpartyAccount(record, account);
+  record.PutText(detail::kName, name);
+  record.PutText(detail::kAgentName, agent_name);
+  if (remittance != nullptr) record.PutText(detail::kRemittance, *remittance);
+  // The ordering party's name again, here up to 32 characters.
+  record.PutText(detail::kOrderingName, name_);
+  record.Put(detail::kAmountCode, detail::kAmountCodeValue);
+  record.PutNumber(detail::kAmount, cents);
+  total_.Add(cents);
+  Send(record);
+}
+
+void CollectivitesWriter::WriteTotal() {
+  CollectivitesRecord record = Start(kTotalCode, creation_date_);
+  record.Put(kCategory, kCategoryValue);
+  record.PutNumber(total::kAmount, total_.Value());
+  Send(record);
+}
+
+CollectivitesRecord CollectivitesWriter::Start(std::string_view record_code,
+                                               const Chaine& date) {
+  CollectivitesRecord record;
+  record.Put(kRecordCode, record_code);
+  record.PutNumber(kSequenceNumber, ++sequence_);
+  record.Put(kDate, date.View());
+  record.Put(kMark, kMarkValue);
+  record.Put(kBankCode, account_.agence.View());
+  record.Put(kBranchCode, account_.guichet.View());
+  record.Put(kAccountNumber, account_.compte.View());
+  record.PutText(kTreasuryAccount, treasury_account_);
+  record.PutText(kName, name_);
+  return record;
+}
+
+void CollectivitesWriter::Send(const CollectivitesRecord& record) {
+  stream_.Send(Chaine(record.View()));
+  if (end_of_line_) stream_.SendEol(false);
+}
+
+}  // namespace orvsepa::flat::collectivites

@@ -1,0 +1,130 @@
+#include "orvsepa/serializers/flat/credit_transfer_serializer_collectivites.h"
+
+#include "orvsepa/foundation/time_stamp.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
+#include "serializers/flat/collectivites_format.h"
+#include "serializers/flat/collectivites_rules.h"
+#include "serializers/flat/collectivites_writer.h"
+#include "serializers/flat/flat_rules.h"
+#include "serializers/flat/transfer_record_reader.h"
+
+namespace {
+
+namespace col = orvsepa::flat::collectivites;
+namespace flat = orvsepa::flat;
+
+using Level = EBankingDataValidationMessageCollection::QualityLevel;
+using Block = ECreditTransferData::CPaymentInformation;
+using Transfer = Block::CCreditTransferTransactionInformation;
+
+constexpr flat::TransferFields kTransferFields{col::kRecordCode,
+                                               col::kDate,
+                                               col::detail::kBankCode,
+                                               col::detail::kBranchCode,
+                                               col::detail::kAccountNumber,
+                                               col::detail::kName,
+                                               col::detail::kAgentName,
+                                               col::detail::kRemittance,
+                                               col::detail::kAmount};
+
+col::Operation OperationOf(const Transfer& transfer) {
+  return {transfer.CreditorName(), transfer.CreditorAgentName(),
+          flat::FirstUnstructuredText(transfer),
+          flat::Cents(transfer.InstructedAmountValue())};
+}
+
+}  // namespace
+
+ECreditTransferSerializerCollectivites::ECreditTransferSerializerCollectivites()
+    : ECreditTransferSerializerFlat(FormatCollectivites,
+                                    "Export Collectivit\xE9s") {}
+
+ECreditTransferSerializerCollectivites::ECreditTransferSerializerCollectivites(
+    const ECreditTransferSerializerCollectivites& other) = default;
+
+ECreditTransferSerializerCollectivites&
+ECreditTransferSerializerCollectivites::operator=(
+    const ECreditTransferSerializerCollectivites& other) = default;
+
+ECreditTransferSerializerCollectivites::
+    ~ECreditTransferSerializerCollectivites() = default;
+
+void ECreditTransferSerializerCollectivites::Export(
+    const ECreditTransferData& data, EInetOStream& stream) {
+  if (!data.HasPayment()) return;
+  const Block& block = data.Payment(0);
+  col::CollectivitesWriter writer(stream, EndOfLine(),
+                                  {block.DebtorAccountIdentification(),
+                                   block.CompteTP(), block.DebtorName()},
+                                  data.CreationDateTime().LocalDate());
+  writer.WriteHeader(block.RequestedDate());
+  for (unsigned int i = 0; i < block.TransactionCount(); ++i) {
+    const Transfer& transfer = block.Transaction(i);
+    const col::Operation operation = OperationOf(transfer);
+    writer.WriteDetail(transfer.CreditorAccountIdentification(),
+                       operation.counterparty_name,
+                       operation.counterparty_agent_name, operation.remittance,
+                       operation.cents);
+  }
+  writer.WriteTotal();
+}
+
+bool ECreditTransferSerializerCollectivites::CanExport(
+    const ECreditTransferData& data,
+    EBankingDataValidationMessageCollection& messages, Level level) const {
+  bool result = ECreditTransferSerializerFlat::CanExport(data, messages, level);
+  // The shared check has reported the missing block; there is no file to
+  // write, whatever the level.
+  if (!data.HasPayment()) return false;
+
+  const Chaine& root = Context();
+  const Block& block = data.Payment(0);
+  col::CheckOrderingName(block.DebtorName(), col::kCreditTransferRoles,
+                         messages, root);
+  flat::CentsTotal total;
+  for (unsigned int i = 0; i < block.TransactionCount(); ++i) {
+    const Transfer& transfer = block.Transaction(i);
+    const col::Operation operation = OperationOf(transfer);
+    const Chaine context =
+        flat::OperationContext(root, transfer.CreditorName(), i);
+    if (!col::CheckOperation(operation, col::kCreditTransferRoles, messages,
+                             context))
+      result = false;
+    total.Add(operation.cents);
+  }
+  if (!col::CheckTotal(total, messages, root)) result = false;
+  return result && !messages.HasMessage(level);
+}
+
+bool ECreditTransferSerializerCollectivites::Import(ECreditTransferData& data,
+                                                    EInetIStream& stream) {
+  const flat::RecordSource next = [&stream](flat::LongRecord& record) {
+    return Read(stream, record.Data(),
+                static_cast<unsigned int>(record.kLength));
+  };
+  col::CollectivitesRecord header;
+  if (const char* failure =
+          flat::ReadHeader(next, col::kRecordCode, col::kHeaderCode, header)) {
+    SetLastError(failure);
+    return false;
+  }
+
+  Block block;
+  block.SetRequestedDate(ParseDate(Chaine(header.Get(col::kDate))));
+  block.SetDebtorAccountIdentification(flat::AccountFromRib(
+      header.GetTrimmed(col::kBankCode), header.GetTrimmed(col::kBranchCode),
+      header.GetTrimmed(col::kAccountNumber)));
+  block.SetCompteTP(Chaine(header.GetTrimmed(col::kTreasuryAccount)));
+  const Chaine debtor_name(header.GetTrimmed(col::kName));
+  block.SetDebtorName(debtor_name);
+  const std::optional<BDate> last_date = flat::ReadTransfers(
+      next, &ParseDate, kTransferFields, col::kDetailCode, block);
+
+  // The document changes only once the whole file has been read.
+  data.InitiatingParty().SetName(debtor_name);
+  if (last_date)
+    data.SetCreationDateTime(ETimeStamp::FromLocalDate(*last_date));
+  data.Add(block);
+  return true;
+}

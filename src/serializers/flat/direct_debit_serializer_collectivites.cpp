@@ -1,0 +1,91 @@
+#include "orvsepa/serializers/flat/direct_debit_serializer_collectivites.h"
+
+#include "orvsepa/foundation/time_stamp.h"
+#include "orvsepa/model/direct_debit/direct_debit_data.h"
+#include "orvsepa/model/direct_debit/direct_debit_transaction.h"
+#include "serializers/flat/collectivites_rules.h"
+#include "serializers/flat/collectivites_writer.h"
+#include "serializers/flat/flat_rules.h"
+
+namespace {
+
+namespace col = orvsepa::flat::collectivites;
+namespace flat = orvsepa::flat;
+
+using Level = EBankingDataValidationMessageCollection::QualityLevel;
+using Block = EDirectDebitData::CPaymentInformation;
+using Debit = Block::CDirectDebitTransactionInformation;
+
+col::Operation OperationOf(const Debit& debit) {
+  return {debit.DebtorName(), debit.DebtorAgentName(),
+          flat::FirstUnstructuredText(debit),
+          flat::Cents(debit.InstructedAmountValue())};
+}
+
+}  // namespace
+
+EDirectDebitSerializerCollectivites::EDirectDebitSerializerCollectivites()
+    : EDirectDebitSerializer(FormatCollectivites, "Export Collectivit\xE9s") {}
+
+EDirectDebitSerializerCollectivites::EDirectDebitSerializerCollectivites(
+    const EDirectDebitSerializerCollectivites& other) = default;
+
+EDirectDebitSerializerCollectivites&
+EDirectDebitSerializerCollectivites::operator=(
+    const EDirectDebitSerializerCollectivites& other) = default;
+
+EDirectDebitSerializerCollectivites::~EDirectDebitSerializerCollectivites() =
+    default;
+
+void EDirectDebitSerializerCollectivites::Export(const EDirectDebitData& data,
+                                                 EInetOStream& stream) {
+  if (!data.HasPayment()) return;
+  const Block& block = data.Payment(0);
+  col::CollectivitesWriter writer(stream, EndOfLine(),
+                                  {block.CreditorAccountIdentification(),
+                                   block.CompteTP(), block.CreditorName()},
+                                  data.CreationDateTime().LocalDate());
+  writer.WriteHeader(block.RequestedDate());
+  for (unsigned int i = 0; i < block.TransactionCount(); ++i) {
+    const Debit& debit = block.Transaction(i);
+    const col::Operation operation = OperationOf(debit);
+    writer.WriteDetail(debit.DebtorAccountIdentification(),
+                       operation.counterparty_name,
+                       operation.counterparty_agent_name, operation.remittance,
+                       operation.cents);
+  }
+  writer.WriteTotal();
+}
+
+bool EDirectDebitSerializerCollectivites::CanExport(
+    const EDirectDebitData& data,
+    EBankingDataValidationMessageCollection& messages, Level level) const {
+  bool result = EDirectDebitSerializer::CanExport(data, messages, level);
+  // Without a block there is no file to write, whatever the level.
+  if (!data.HasPayment()) return false;
+
+  const Chaine& root = Context();
+  const Block& block = data.Payment(0);
+  col::CheckOrderingName(block.CreditorName(), col::kDirectDebitRoles, messages,
+                         root);
+  // The format holds French accounts only: the RIB fields of an account
+  // without RIB would be left blank.
+  if (!col::CheckHasRib(block.CreditorAccountIdentification(),
+                        flat::kToFrenchAccount, messages, root))
+    result = false;
+  flat::CentsTotal total;
+  for (unsigned int i = 0; i < block.TransactionCount(); ++i) {
+    const Debit& debit = block.Transaction(i);
+    const col::Operation operation = OperationOf(debit);
+    const Chaine context = flat::OperationContext(root, debit.DebtorName(), i);
+    if (!col::CheckOperation(operation, col::kDirectDebitRoles, messages,
+                             context))
+      result = false;
+    if (!col::CheckHasRib(debit.DebtorAccountIdentification(),
+                          flat::kFromFrenchAccount, messages, context))
+      result = false;
+    total.Add(operation.cents);
+  }
+  if (!col::CheckTotal(total, messages, root)) result = false;
+  return result && !messages.HasMessage(level);
+}

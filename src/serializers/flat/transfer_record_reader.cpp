@@ -1,0 +1,63 @@
+#include "serializers/flat/transfer_record_reader.h"
+
+#include "orvsepa/foundation/currency.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
+#include "orvsepa/platform/rib.h"
+
+namespace orvsepa::flat {
+namespace {
+
+using Transfer = ECreditTransferData::CPaymentInformation::
+    CCreditTransferTransactionInformation;
+
+Transfer ReadTransfer(const LongRecord& record, const TransferFields& fields) {
+  Transfer transfer;
+  transfer.SetCreditorAccountIdentification(
+      AccountFromRib(record.GetTrimmed(fields.bank_code),
+                     record.GetTrimmed(fields.branch_code),
+                     record.GetTrimmed(fields.account_number)));
+  transfer.SetCreditorName(Chaine(record.GetTrimmed(fields.name)));
+  transfer.SetCreditorAgentName(Chaine(record.GetTrimmed(fields.agent_name)));
+  const long cents = Chaine(record.Get(fields.amount)).ToLong();
+  transfer.SetInstructedAmount(ECurrency(cents).DivideBy(100), "EUR");
+  // A remittance text that starts with a space is not one: the field is
+  // blank when the file carries no text.
+  if (record.Get(fields.remittance).front() != ' ') {
+    transfer.SetUnstructuredRemittanceInformation(
+        Chaine(record.GetTrimmed(fields.remittance)));
+  }
+  return transfer;
+}
+
+}  // namespace
+
+const char* ReadHeader(const RecordSource& next, Field record_code,
+                       std::string_view header_code, LongRecord& header) {
+  if (!next(header)) return kNoHeader;
+  if (!header.Holds(record_code, header_code)) return kWrongFormat;
+  return nullptr;
+}
+
+EIBAN AccountFromRib(std::string_view bank_code, std::string_view branch_code,
+                     std::string_view account_number) {
+  CRIB rib;
+  rib.SetAgence(Chaine(bank_code));
+  rib.SetGuichet(Chaine(branch_code));
+  rib.SetCompte(Chaine(account_number));
+  return EIBAN(rib);
+}
+
+std::optional<BDate> ReadTransfers(
+    const RecordSource& next, DateParser parse_date,
+    const TransferFields& fields, std::string_view detail_code,
+    ECreditTransferData::CPaymentInformation& block) {
+  std::optional<BDate> last_date;
+  LongRecord record;
+  while (next(record) && record.Holds(fields.record_code, detail_code)) {
+    last_date = parse_date(Chaine(record.Get(fields.date)));
+    block.Add(ReadTransfer(record, fields));
+  }
+  return last_date;
+}
+
+}  // namespace orvsepa::flat

@@ -1,0 +1,66 @@
+// What the readers of the 240-character credit transfer files (public-sector
+// and EFCI) share: the first record, the accounts and the detail records,
+// whose creditor fields stand at the same positions in both formats.
+#ifndef ORVSEPA_SRC_SERIALIZERS_FLAT_TRANSFER_RECORD_READER_H_
+#define ORVSEPA_SRC_SERIALIZERS_FLAT_TRANSFER_RECORD_READER_H_
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "orvsepa/foundation/chaine.h"
+#include "orvsepa/foundation/date.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/platform/iban.h"
+#include "serializers/flat/record.h"
+
+namespace orvsepa::flat {
+
+inline constexpr size_t kLongRecordLength = 240;
+using LongRecord = Record<kLongRecordLength>;
+
+// The reasons a reader gives in LastError() for a file it refuses.
+inline constexpr const char* kNoHeader = "Impossible de lire l'ent\xEAte";
+inline constexpr const char* kWrongFormat =
+    "Le format de fichier n'est pas correct";
+
+// Reads the next record of the stream; false at its end.
+using RecordSource = std::function<bool(LongRecord&)>;
+// Turns a record date back into a full date.
+using DateParser = BDate (*)(const Chaine&);
+
+// Where a detail record holds its date and the creditor side of a transfer.
+struct TransferFields {
+  Field record_code;
+  Field date;
+  Field bank_code;
+  Field branch_code;
+  Field account_number;
+  Field name;
+  Field agent_name;
+  Field remittance;
+  Field amount;  // cents
+};
+
+// Reads the first record into header. Null when it was read and opens with
+// header_code; otherwise the reason to give in LastError().
+const char* ReadHeader(const RecordSource& next, Field record_code,
+                       std::string_view header_code, LongRecord& header);
+
+// The IBAN of the French account whose RIB parts are given, each without the
+// spaces at its ends; the key is the one computed from the other parts.
+EIBAN AccountFromRib(std::string_view bank_code, std::string_view branch_code,
+                     std::string_view account_number);
+
+// Reads the detail records that follow the header, as long as they open with
+// detail_code, into transfers of block; the record that ends them is consumed
+// and nothing after it is read. Returns the date of the last detail read, or
+// nothing when there was none.
+std::optional<BDate> ReadTransfers(
+    const RecordSource& next, DateParser parse_date,
+    const TransferFields& fields, std::string_view detail_code,
+    ECreditTransferData::CPaymentInformation& block);
+
+}  // namespace orvsepa::flat
+
+#endif  // ORVSEPA_SRC_SERIALIZERS_FLAT_TRANSFER_RECORD_READER_H_
