@@ -6,10 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "orvsepa/model/direct_debit/direct_debit_data.h"
 #include "orvsepa/model/payment_data.h"
+#include "orvsepa/platform/inet_memory_ostream.h"
 #include "serializers/sepa/credit_transfer_sepa_documents.h"
+#include "support/temp_folder.h"
 #include "support/xml_schema.h"
 #include "support/xml_tree.h"
 
@@ -595,6 +599,42 @@ TEST_F(CreditTransferSerializerSEPATest, ExportingTwiceWritesTheSameBytes) {
   const ECreditTransferData document = WorkedExample();
   EXPECT_EQ(WriteToMemory(serializer, document),
             WriteToMemory(serializer, document));
+}
+
+TEST_F(CreditTransferSerializerSEPATest, ExportsToAFileThroughTheBase) {
+  orvsepa::test::TempFolder folder;
+  const std::string path = folder.Child("virements.xml");
+  ECreditTransferSerializerSEPA serializer;
+  const ECreditTransferData document = WorkedExample();
+  const EPaymentData& data = document;
+  ASSERT_TRUE(serializer.Export(data, Chaine(path.c_str())))
+      << serializer.LastError().c_str();
+  EXPECT_TRUE(serializer.LastError().IsEmpty());
+  EXPECT_EQ(orvsepa::test::ReadFile(path), WriteToMemory(document));
+  EXPECT_EQ(folder.Names(), Strings{"virements.xml"});
+}
+
+TEST_F(CreditTransferSerializerSEPATest, FailedFileExportSetsLastError) {
+  orvsepa::test::TempFolder folder;
+  ECreditTransferSerializerSEPA serializer;
+  EXPECT_FALSE(serializer.Export(
+      WorkedExample(), Chaine(folder.Child("missing/virements.xml").c_str())));
+  EXPECT_FALSE(serializer.LastError().IsEmpty());
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST_F(CreditTransferSerializerSEPATest, DirectDebitDocumentIsABadCast) {
+  ECreditTransferSerializerSEPA serializer;
+  const EDirectDebitData direct_debit;
+  const EPaymentData& data = direct_debit;
+  EInetMemoryOStream stream;
+  EBankingDataValidationMessageCollection findings;
+  EXPECT_THROW(serializer.Export(data, stream), std::bad_cast);
+  EXPECT_THROW(
+      static_cast<void>(serializer.CanExport(
+          data, findings, EBankingDataValidationMessageCollection::QualityLow)),
+      std::bad_cast);
+  EXPECT_TRUE(stream.Content().empty());
 }
 
 TEST_F(CreditTransferSerializerSEPATest, IsTheSerializerOfFormatSEPA) {
