@@ -219,6 +219,30 @@ TEST(ECreditTransferData, CopiesAreDeep) {
   EXPECT_EQ(FindingLines(from_copy), FindingLines(from_fresh));
 }
 
+TEST(ECreditTransferData, HeaderComesFromTheConstructor) {
+  const ECreditTransferData empty;
+  EXPECT_TRUE(empty.MessageIdentification().IsEmpty());
+  EXPECT_FALSE(empty.CreationDateTime().IsSet());
+  EXPECT_FALSE(empty.HasPayment());
+  EXPECT_EQ(FindingLines(Validate(empty)),
+            (std::vector<std::string>{
+                Finding(kError,
+                        "La r\xE9"
+                        "f\xE9rence du message est absente",
+                        ""),
+                Finding(kError,
+                        "La date de cr\xE9"
+                        "ation du message n'est pas renseign\xE9"
+                        "e",
+                        ""),
+            }));
+
+  const ECreditTransferData stamped("ACME");
+  EXPECT_EQ(stamped.MessageIdentification().Left(5).ToUtf8(), "ACME:");
+  EXPECT_TRUE(stamped.CreationDateTime().IsSet());
+  EXPECT_TRUE(HasNoFinding(Validate(stamped)));
+}
+
 TEST(CreditTransferBlock, NewBlockHasItsDefaultsAndOneFinding) {
   const Block block;
   EXPECT_EQ(block.PaymentMethod().ToUtf8(), "TRF");
@@ -337,6 +361,114 @@ TEST(CreditTransferBlock, ShortcutsReachTheDebtorSide) {
             Chaine("Cr\xE9"
                    "dit Agricole"));
   EXPECT_EQ(block.CFONBOperation(), 7);
+}
+
+TEST(CreditTransferBlock, UltimateDebtorIsAnIndependentCopy) {
+  Block block = ValidBlock("ACME");
+  EPaymentData::CPaymentInformation::CUltimateDebtor ultimate;
+  ultimate.SetName(Repeat('U', 71));
+  block.SetUltimateDebtor(&ultimate);
+  ultimate.SetName("Autre");
+  ASSERT_NE(block.UltimateDebtor(), nullptr);
+  EXPECT_EQ(block.UltimateDebtor()->Name(), Repeat('U', 71));
+  const EBankingDataValidationMessageCollection messages =
+      Validate(block, "ACME");
+  ASSERT_EQ(messages.Size(), 1u);
+  EXPECT_TRUE(IsFinding(messages[0], kError,
+                        "Le nom fait plus de 70 caract\xE8res",
+                        "ACME\\Donneur d'ordre"));
+
+  block.SetUltimateDebtor(nullptr);
+  EXPECT_EQ(block.UltimateDebtor(), nullptr);
+  EXPECT_TRUE(HasNoFinding(Validate(block, "ACME")));
+}
+
+TEST(CreditTransferTypeInformation, HasTheBaseRulesOnly) {
+  const struct {
+    TypeInformation::ServiceLevelCode service_level;
+    const char* category_purpose;
+    std::vector<const char*> findings;
+  } cases[] = {
+      {TypeInformation::ServiceLevelSEPA, "SUPP", {}},
+      {TypeInformation::ServiceLevelSEPA, "", {}},
+      {TypeInformation::ServiceLevelNone, "", {"Le service doit \xEAtre SEPA"}},
+      {TypeInformation::ServiceLevelSDVA, "", {"Le service doit \xEAtre SEPA"}},
+      {TypeInformation::ServiceLevelSEPA,
+       "SALAR",
+       {"Le code categorie fait plus de 4 caract\xE8res"}},
+      {TypeInformation::ServiceLevelPRPT,
+       "SALAR",
+       {"Le service doit \xEAtre SEPA",
+        "Le code categorie fait plus de 4 caract\xE8res"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.service_level) + " " + c.category_purpose);
+    TypeInformation information;
+    information.SetServiceLevel(c.service_level);
+    information.SetCategoryPurpose(c.category_purpose);
+    // The instruction priority has no rule.
+    information.SetInstructionPriority(Repeat('P', 40));
+    std::vector<std::string> expected;
+    for (const char* finding : c.findings)
+      expected.push_back(Finding(kError, finding, "T"));
+    EXPECT_EQ(FindingLines(Validate(information, "T")), expected);
+  }
+}
+
+TEST(CreditTransferTypeInformation, CloneKeepsEveryMember) {
+  TypeInformation information;
+  EXPECT_EQ(information.ServiceLevel(), TypeInformation::ServiceLevelSEPA);
+  EXPECT_TRUE(information.CategoryPurpose().IsEmpty());
+  EXPECT_TRUE(information.InstructionPriority().IsEmpty());
+
+  information.SetServiceLevel(TypeInformation::ServiceLevelPRPT);
+  information.SetCategoryPurpose("SALA");
+  information.SetInstructionPriority("HIGH");
+  const std::unique_ptr<const TypeInformation> clone(information.Clone());
+  EXPECT_EQ(clone->ServiceLevel(), TypeInformation::ServiceLevelPRPT);
+  EXPECT_EQ(clone->CategoryPurpose().ToUtf8(), "SALA");
+  EXPECT_EQ(clone->InstructionPriority().ToUtf8(), "HIGH");
+
+  Block block;
+  block.SetPaymentTypeInformation(&information);
+  block.SetServiceLevel(TypeInformation::ServiceLevelSEPA);
+  ASSERT_NE(block.PaymentTypeInformation(), nullptr);
+  EXPECT_EQ(block.PaymentTypeInformation()->InstructionPriority().ToUtf8(),
+            "HIGH");
+}
+
+// An amount value of a kind of the host's own: a fixed control sum and one
+// finding.
+class FixedAmount : public Transfer::CAmountValue {
+ public:
+  void GetValidationMessages(EBankingDataValidationMessageCollection& messages,
+                             const Chaine& context) const override {
+    messages.AddError("Montant forfaitaire", context);
+  }
+  CAmountValue* Clone() const override { return new FixedAmount(*this); }
+  ECurrency ControlSum() const override { return ECurrency(42); }
+};
+
+TEST(CreditTransferTransaction, AmountMayHoldAValueOfAnotherKind) {
+  Transfer transfer = ValidTransfer("Dupont", 10);
+  const FixedAmount fixed;
+  transfer.Amount().SetValue(&fixed);
+  ASSERT_NE(transfer.Amount().Value(), nullptr);
+  EXPECT_NE(transfer.Amount().Value(), &fixed);
+  // The instructed amount shortcuts see no instructed amount; the control sum
+  // is the value's own.
+  EXPECT_EQ(transfer.InstructedAmountValue(), ECurrency());
+  EXPECT_TRUE(transfer.InstructedAmountCurrency().IsEmpty());
+  EXPECT_EQ(transfer.ControlSum(), ECurrency(42));
+
+  const Transfer copy(transfer);
+  EXPECT_NE(dynamic_cast<const FixedAmount*>(copy.Amount().Value()), nullptr);
+  EXPECT_EQ(copy.ControlSum(), ECurrency(42));
+  const EBankingDataValidationMessageCollection messages =
+      Validate(copy, "Dupont");
+  ASSERT_EQ(messages.Size(), 1u);
+  EXPECT_TRUE(
+      IsFinding(messages[0], kError, "Montant forfaitaire", "Dupont\\Valeur"));
 }
 
 TEST(CreditTransferTransaction, WithoutAmountValueReportsAtItsOwnContext) {

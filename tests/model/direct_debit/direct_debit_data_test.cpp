@@ -271,6 +271,18 @@ TEST(EDirectDebitData, CopiesAreDeep) {
   EXPECT_EQ(FindingLines(from_copy), FindingLines(from_fresh));
 }
 
+TEST(EDirectDebitData, HeaderComesFromTheConstructor) {
+  const EDirectDebitData empty;
+  EXPECT_TRUE(empty.MessageIdentification().IsEmpty());
+  EXPECT_FALSE(empty.CreationDateTime().IsSet());
+  EXPECT_EQ(Validate(empty).Size(), 2u);
+
+  const EDirectDebitData stamped("ACME");
+  EXPECT_EQ(stamped.MessageIdentification().Left(5).ToUtf8(), "ACME:");
+  EXPECT_TRUE(stamped.CreationDateTime().IsSet());
+  EXPECT_TRUE(HasNoFinding(Validate(stamped)));
+}
+
 TEST(EDirectDebitData, BlocksAreNamedAfterTheirCreditorWhenThereAreTwo) {
   const struct {
     const char* first;
