@@ -1,0 +1,52 @@
+// orvsepa check FILE [--to FORMAT] [--quality LEVEL]: the findings of
+// exporting a credit transfer file, and whether the export is allowed.
+#include "commands.h"
+#include "export_check.h"
+#include "input_file.h"
+
+namespace orvsepa::tool {
+namespace {
+
+constexpr OptionSpec kOptions[] = {{"--to", true}, {"--quality", true}};
+
+int RunCheck(const Console& console, const Arguments& arguments) {
+  std::optional<ExportOptions> options = ParseExportOptions(console, arguments);
+  if (!options) return kFailure;
+  ReadResult read = ReadCreditTransferFile(console, arguments.Operands()[0]);
+  if (read.status != kSuccess) return read.status;
+  const CreditTransferFormat format = options->format.value_or(read.format);
+  std::unique_ptr<ECreditTransferSerializer> serializer =
+      AllocSerializer(console, format);
+  if (serializer == nullptr) return kFailure;
+  return CheckExport(console, *serializer, format, *read.document,
+                     options->level)
+             ? kSuccess
+             : kRefused;
+}
+
+}  // namespace
+
+const Command kCheckCommand = {
+    "check",
+    "FILE [--to FORMAT] [--quality low|normal|strict]",
+    "print the findings of exporting a credit transfer file",
+    "Reads FILE and checks the export of its document in FORMAT (default: the\n"
+    "file's own format). Prints one line per finding (level, context, text),\n"
+    "then whether the export is allowed at the quality level: the one given,\n"
+    "or the one stored in the settings for FORMAT.\n"
+    "\n"
+    "Options:\n"
+    "  --to FORMAT         sepa, cfonb, collectivites or efci\n"
+    "  --quality LEVEL     low (critical errors refuse), normal (errors too),\n"
+    "                      strict (every finding refuses)\n"
+    "\n"
+    "Exit status: 0 when the export is allowed, 1 when it is refused or the\n"
+    "file is not a credit transfer file, 2 on a usage error or a file that\n"
+    "cannot be read.",
+    kOptions,
+    1,
+    1,
+    RunCheck,
+};
+
+}  // namespace orvsepa::tool

@@ -1,0 +1,15 @@
+#include "console.h"
+
+#include <ostream>
+
+namespace orvsepa::tool {
+
+void Console::Line(std::string_view text) const { out_ << text << '\n'; }
+
+void Console::Error(std::string_view text) const {
+  err_ << "orvsepa";
+  if (!command_.empty()) err_ << ' ' << command_;
+  err_ << ": " << text << std::endl;
+}
+
+}  // namespace orvsepa::tool

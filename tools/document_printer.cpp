@@ -1,0 +1,145 @@
+#include "document_printer.h"
+
+#include <set>
+
+#include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
+#include "orvsepa/model/party.h"
+#include "orvsepa/model/remittance_information.h"
+
+namespace orvsepa::tool {
+namespace {
+
+using Block = ECreditTransferData::CPaymentInformation;
+using Transfer = Block::CCreditTransferTransactionInformation;
+using Remittance = EPaymentData::CPaymentInformation::CTransactionInformation::
+    CRemittanceInformation;
+
+std::string Counted(unsigned int count, const std::string& singular) {
+  return std::to_string(count) + " " + singular + (count == 1 ? "" : "s");
+}
+
+std::string OrNone(const Chaine& text, const char* none = "(none)") {
+  return text.IsEmpty() ? none : text.ToUtf8();
+}
+
+// "AGRIFRPP (Crédit Agricole)"; either part may be missing.
+std::string BankText(const EBIC& bic, const Chaine& name) {
+  std::string text = bic.IsEmpty() ? "(no BIC)" : bic.GetBIC().ToUtf8();
+  if (!name.IsEmpty()) text += " (" + name.ToUtf8() + ")";
+  return text;
+}
+
+// The unstructured remittance texts joined with " / "; structured kinds are
+// not shown.
+std::string RemittanceText(const Transfer& transfer) {
+  const Remittance* remittance = transfer.RemittanceInformation();
+  std::string text;
+  if (remittance == nullptr) return text;
+  for (unsigned int i = 0; i < remittance->InformationCount(); ++i) {
+    const auto* unstructured =
+        dynamic_cast<const Remittance::CUnstructuredInformation*>(
+            remittance->Information(i));
+    if (unstructured == nullptr) continue;
+    if (!text.empty()) text += " / ";
+    text += unstructured->Data().ToUtf8();
+  }
+  return text;
+}
+
+// The currency shared by every transfer of the block, empty when they differ
+// or when there is none.
+std::string BlockCurrency(const Block& block) {
+  std::set<std::string> currencies;
+  for (unsigned int i = 0; i < block.TransactionCount(); ++i) {
+    currencies.insert(block.Transaction(i).InstructedAmountCurrency().ToUtf8());
+  }
+  return currencies.size() == 1 ? *currencies.begin() : std::string();
+}
+
+std::string TotalText(const ECurrency& total, const std::string& currency) {
+  return AmountText(total) + (currency.empty() ? "" : " " + currency);
+}
+
+void PrintTransfer(const Console& console, unsigned int index,
+                   const Transfer& transfer) {
+  console.Line("  " + std::to_string(index + 1) + ". " +
+               OrNone(transfer.CreditorName(), "(no creditor name)"));
+  if (!transfer.EndToEndIdentification().IsEmpty()) {
+    console.Line("     Reference: " +
+                 transfer.EndToEndIdentification().ToUtf8());
+  }
+  console.Line("     Account:   " +
+               OrNone(transfer.CreditorAccountIdentification().GetIBAN_EDI()));
+  console.Line("     Bank:      " + BankText(transfer.CreditorAgentBIC(),
+                                             transfer.CreditorAgentName()));
+  console.Line("     Amount:    " +
+               TotalText(transfer.InstructedAmountValue(),
+                         transfer.InstructedAmountCurrency().ToUtf8()));
+  std::string text = RemittanceText(transfer);
+  if (!text.empty()) console.Line("     Text:      " + text);
+}
+
+void PrintBlock(const Console& console, unsigned int index,
+                const Block& block) {
+  console.Line("");
+  console.Line(
+      "Block " + std::to_string(index + 1) + ": " +
+      OrNone(block.PaymentInformationIdentification(), "(no identification)"));
+  console.Line("  Debtor:  " + OrNone(block.DebtorName()));
+  std::string account =
+      OrNone(block.DebtorAccountIdentification().GetIBAN_EDI());
+  if (!block.DebtorAccount().Currency().IsEmpty()) {
+    account += " (" + block.DebtorAccount().Currency().ToUtf8() + ")";
+  }
+  console.Line("  Account: " + account);
+  console.Line("  Bank:    " +
+               BankText(block.DebtorAgentBIC(), block.DebtorAgentName()));
+  console.Line("  Date:    " +
+               OrNone(block.RequestedDate().Format("yyyy-MM-dd"), "(not set)"));
+  for (unsigned int i = 0; i < block.TransactionCount(); ++i) {
+    PrintTransfer(console, i, block.Transaction(i));
+  }
+  console.Line(
+      "  Block total: " + Counted(block.TransactionCount(), "transaction") +
+      ", " + TotalText(block.ControlSum(), BlockCurrency(block)));
+}
+
+}  // namespace
+
+std::string AmountText(const ECurrency& amount) {
+  // ToText gives the empty text for zero.
+  Chaine text = amount.ToText(2, 34, ".");
+  return text.IsEmpty() ? "0.00" : text.ToUtf8();
+}
+
+std::string DocumentSummary(const EPaymentData& document) {
+  return Counted(document.PaymentsCount(), "block") + ", " +
+         Counted(document.TransactionCount(), "transaction") + ", total " +
+         AmountText(document.ControlSum());
+}
+
+void PrintCreditTransfer(const Console& console,
+                         const ECreditTransferData& document) {
+  console.Line("Message:          " + OrNone(document.MessageIdentification()));
+  console.Line("Created:          " +
+               OrNone(document.CreationDateTime().Format(
+                          "yyyy-MM-dd hh:mm:ss zz", false),
+                      "(not set)"));
+  console.Line("Initiating party: " +
+               OrNone(document.InitiatingParty().Name()));
+  for (unsigned int i = 0; i < document.PaymentsCount(); ++i) {
+    PrintBlock(console, i, document.Payment(i));
+  }
+  std::set<std::string> currencies;
+  for (unsigned int i = 0; i < document.PaymentsCount(); ++i) {
+    currencies.insert(BlockCurrency(document.Payment(i)));
+  }
+  std::string total = DocumentSummary(document);
+  if (currencies.size() == 1 && !currencies.begin()->empty()) {
+    total += " " + *currencies.begin();
+  }
+  console.Line("");
+  console.Line("File total: " + total);
+}
+
+}  // namespace orvsepa::tool

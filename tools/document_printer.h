@@ -1,0 +1,29 @@
+// A credit transfer document written out for a person to read.
+#ifndef ORVSEPA_TOOLS_DOCUMENT_PRINTER_H_
+#define ORVSEPA_TOOLS_DOCUMENT_PRINTER_H_
+
+#include <string>
+
+#include "console.h"
+#include "orvsepa/foundation/currency.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/model/payment_data.h"
+
+namespace orvsepa::tool {
+
+// The header (message identification, creation date-time, initiating
+// party), then each block (debtor, account, bank, requested date) with its
+// transactions (creditor, account, bank, amount, remittance text) and its
+// total, then the file's total.
+void PrintCreditTransfer(const Console& console,
+                         const ECreditTransferData& document);
+
+// "2 blocks, 5 transactions, total 1430.39".
+std::string DocumentSummary(const EPaymentData& document);
+
+// The amount with two decimals and a point: "1250.40", "0.00".
+std::string AmountText(const ECurrency& amount);
+
+}  // namespace orvsepa::tool
+
+#endif  // ORVSEPA_TOOLS_DOCUMENT_PRINTER_H_

@@ -1,0 +1,55 @@
+#include "export_check.h"
+
+#include "commands.h"
+#include "orvsepa/validation/quality_level_settings.h"
+
+namespace orvsepa::tool {
+
+std::optional<ExportOptions> ParseExportOptions(const Console& console,
+                                                const Arguments& arguments) {
+  ExportOptions options;
+  if (std::optional<std::string> name = arguments.Value("--to")) {
+    options.format = ParseCreditTransferFormat(*name);
+    if (!options.format) {
+      UsageError(console, "unknown format '" + *name + "' (formats: " +
+                              CreditTransferFormatKeys() + ")");
+      return std::nullopt;
+    }
+  }
+  if (std::optional<std::string> name = arguments.Value("--quality")) {
+    options.level = ParseQualityLevel(*name);
+    if (!options.level) {
+      UsageError(console, "unknown quality level '" + *name +
+                              "' (levels: low, normal, strict)");
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+std::unique_ptr<ECreditTransferSerializer> AllocSerializer(
+    const Console& console, CreditTransferFormat format) {
+  std::unique_ptr<ECreditTransferSerializer> serializer(
+      ECreditTransferSerializer::Alloc(format));
+  if (serializer == nullptr) {
+    console.Error("this build has no " + FormatName(format) +
+                  " credit transfer writer");
+  }
+  return serializer;
+}
+
+bool CheckExport(const Console& console,
+                 const ECreditTransferSerializer& serializer,
+                 CreditTransferFormat format,
+                 const ECreditTransferData& document,
+                 std::optional<QualityLevel> level) {
+  const QualityLevel used =
+      level.value_or(EBankingDataQualityLevelSettings::Default().Get(format));
+  EBankingDataValidationMessageCollection findings;
+  const bool allowed = serializer.CanExport(document, findings, used);
+  PrintFindings(console, findings);
+  console.Line(Verdict(FormatName(format), allowed, used, findings));
+  return allowed;
+}
+
+}  // namespace orvsepa::tool

@@ -1,0 +1,45 @@
+// The export check that check and convert run: the writer of the target
+// format, the quality level, the findings and the verdict.
+#ifndef ORVSEPA_TOOLS_EXPORT_CHECK_H_
+#define ORVSEPA_TOOLS_EXPORT_CHECK_H_
+
+#include <memory>
+#include <optional>
+
+#include "arguments.h"
+#include "console.h"
+#include "findings_report.h"
+#include "formats.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/serializers/credit_transfer_serializer.h"
+
+namespace orvsepa::tool {
+
+// The options --to FORMAT and --quality LEVEL, as given.
+struct ExportOptions {
+  std::optional<CreditTransferFormat> format;
+  std::optional<QualityLevel> level;
+};
+
+// Reads --to and --quality; reports a usage error and returns nullopt when
+// one of them names nothing known.
+std::optional<ExportOptions> ParseExportOptions(const Console& console,
+                                                const Arguments& arguments);
+
+// The serializer of format, or null after reporting that this build has
+// none.
+std::unique_ptr<ECreditTransferSerializer> AllocSerializer(
+    const Console& console, CreditTransferFormat format);
+
+// Runs the serializer's check of the document at level, or at the level
+// stored in the settings for its format without one, and prints the
+// findings and the verdict. Whether the export is allowed.
+bool CheckExport(const Console& console,
+                 const ECreditTransferSerializer& serializer,
+                 CreditTransferFormat format,
+                 const ECreditTransferData& document,
+                 std::optional<QualityLevel> level);
+
+}  // namespace orvsepa::tool
+
+#endif  // ORVSEPA_TOOLS_EXPORT_CHECK_H_

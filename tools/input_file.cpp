@@ -1,0 +1,130 @@
+#include "input_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace orvsepa::tool {
+namespace {
+
+// Whether the file starts, after an optional byte-order mark and blanks,
+// with "<": XML that format recognition leaves out because it has no XML
+// declaration. UTF-16 files are told by their byte-order mark.
+bool LooksLikeXml(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char buffer[1024];
+  in.read(buffer, sizeof buffer);
+  const std::string_view head(buffer, static_cast<size_t>(in.gcount()));
+  size_t position = 0;
+  size_t step = 1;    // bytes per code unit
+  size_t offset = 0;  // the byte of a code unit that holds an ASCII value
+  if (head.starts_with("\xEF\xBB\xBF")) {
+    position = 3;
+  } else if (head.starts_with("\xFF\xFE")) {
+    position = 2, step = 2;
+  } else if (head.starts_with("\xFE\xFF")) {
+    position = 2, step = 2, offset = 1;
+  }
+  for (; position + step <= head.size(); position += step) {
+    // The other byte of a UTF-16 code unit must be zero for an ASCII value.
+    if (step == 2 && head[position + 1 - offset] != '\0') return false;
+    char c = head[position + offset];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+    return c == '<';
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<Chaine> LibraryFileName(const std::string& path) {
+  Chaine name = Chaine::FromUtf8(path);
+  if (name.ToUtf8() != path) return std::nullopt;
+  return name;
+}
+
+std::optional<std::string> ReadProblem(const std::string& path) {
+  // O_NONBLOCK: opening a named pipe must not wait for a writer.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return "no such file";
+    if (error == EACCES) return "no read permission";
+    return std::strerror(error);
+  }
+  struct stat status;
+  int failed = ::fstat(fd, &status);
+  int error = errno;
+  ::close(fd);
+  if (failed != 0) return std::strerror(error);
+  if (S_ISDIR(status.st_mode)) return "is a folder, not a file";
+  if (!S_ISREG(status.st_mode)) return "is not a regular file";
+  return std::nullopt;
+}
+
+bool CheckInputFile(const Console& console, const std::string& path) {
+  if (std::optional<std::string> problem = ReadProblem(path)) {
+    console.Error(path + ": " + *problem);
+    return false;
+  }
+  if (!LibraryFileName(path)) {
+    console.Error(path +
+                  ": the file name holds characters outside Windows-1252, "
+                  "which the library cannot open");
+    return false;
+  }
+  return true;
+}
+
+ReadResult ReadCreditTransferFile(const Console& console,
+                                  const std::string& path) {
+  ReadResult result;
+  if (!CheckInputFile(console, path)) {
+    result.status = kFailure;
+    return result;
+  }
+  const Chaine name = *LibraryFileName(path);
+  int identified = ECreditTransferSerializer::IdentifyFormat(name);
+  if (identified < 0) {
+    if (!LooksLikeXml(path)) {
+      console.Error(path + ": not a credit transfer file of a known format (" +
+                    CreditTransferFormatKeys() + ")");
+      result.status = kRefused;
+      return result;
+    }
+    console.Error("note: " + path +
+                  ": not recognised from its first characters (no XML "
+                  "declaration); trying the SEPA reader");
+    identified = ECreditTransferSerializer::FormatSEPA;
+  }
+  result.format = static_cast<CreditTransferFormat>(identified);
+  const std::string format_name = FormatName(result.format);
+
+  std::unique_ptr<ECreditTransferSerializer> reader(
+      ECreditTransferSerializer::Alloc(result.format));
+  if (reader == nullptr) {
+    console.Error(path + ": a " + format_name +
+                  " file, but this build has no " + format_name + " reader");
+    result.status = kFailure;
+    return result;
+  }
+  auto document = std::make_unique<ECreditTransferData>();
+  if (!reader->Import(*document, name)) {
+    std::string message =
+        path + ": not a readable " + format_name + " credit transfer file";
+    if (!reader->LastError().IsEmpty()) {
+      message += ": " + reader->LastError().ToUtf8();
+    }
+    console.Error(message);
+    result.status = kRefused;
+    return result;
+  }
+  result.document = std::move(document);
+  return result;
+}
+
+}  // namespace orvsepa::tool

@@ -1,0 +1,48 @@
+// The files the orvsepa tool is given: whether they can be read, and the
+// reading of a credit transfer file of any supported format.
+#ifndef ORVSEPA_TOOLS_INPUT_FILE_H_
+#define ORVSEPA_TOOLS_INPUT_FILE_H_
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "console.h"
+#include "formats.h"
+#include "orvsepa/foundation/chaine.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+
+namespace orvsepa::tool {
+
+// The library's name of a file the tool was given in UTF-8, or nullopt when
+// the name holds a character Windows-1252 lacks (the library would open
+// another file).
+std::optional<Chaine> LibraryFileName(const std::string& path);
+
+// Why the file at path cannot be read, as a phrase that follows its name
+// ("no such file", "is a folder, not a file", "no read permission"), or
+// nullopt when it is a regular file that can be opened for reading.
+std::optional<std::string> ReadProblem(const std::string& path);
+
+// Reports on the console why the file cannot be given to the library; false
+// then, true when it can.
+[[nodiscard]] bool CheckInputFile(const Console& console,
+                                  const std::string& path);
+
+// A credit transfer document read from a file, or the exit status of the
+// failure, which is already reported on the console.
+struct ReadResult {
+  std::unique_ptr<ECreditTransferData> document;
+  CreditTransferFormat format = ECreditTransferSerializer::FormatSEPA;
+  int status = kSuccess;
+};
+
+// Reads the file in the format recognised from its first characters. A file
+// that format recognition leaves out but that starts like XML (one without
+// an XML declaration) is given to the SEPA reader, with a note saying so.
+ReadResult ReadCreditTransferFile(const Console& console,
+                                  const std::string& path);
+
+}  // namespace orvsepa::tool
+
+#endif  // ORVSEPA_TOOLS_INPUT_FILE_H_

@@ -1,0 +1,40 @@
+// orvsepa show FILE: a credit transfer file printed for a person.
+#include "commands.h"
+#include "document_printer.h"
+#include "formats.h"
+#include "input_file.h"
+
+namespace orvsepa::tool {
+namespace {
+
+int RunShow(const Console& console, const Arguments& arguments) {
+  const std::string& path = arguments.Operands()[0];
+  ReadResult read = ReadCreditTransferFile(console, path);
+  if (read.status != kSuccess) return read.status;
+  console.Line("File:             " + path + " (" + FormatName(read.format) +
+               ")");
+  PrintCreditTransfer(console, *read.document);
+  return kSuccess;
+}
+
+}  // namespace
+
+const Command kShowCommand = {
+    "show",
+    "FILE",
+    "print a credit transfer file of any supported format",
+    "Reads FILE in the format recognised from its content and prints the\n"
+    "document: the header, each block (debtor, account, bank, date) with its\n"
+    "transactions (creditor, account, bank, amount, remittance text) and its\n"
+    "total, then the file's total. An XML file without XML declaration is\n"
+    "given to the SEPA reader, with a note on standard error.\n"
+    "\n"
+    "Exit status: 0 when the file was read, 1 when it is not a credit\n"
+    "transfer file of a supported format, 2 when it cannot be read.",
+    {},
+    1,
+    1,
+    RunShow,
+};
+
+}  // namespace orvsepa::tool
