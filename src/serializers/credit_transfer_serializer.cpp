@@ -5,6 +5,7 @@
 #include "orvsepa/foundation/tableau.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/serializers/credit_transfer_serializer_dta.h"
+#include "orvsepa/serializers/flat/credit_transfer_serializer_cfonb.h"
 #include "orvsepa/serializers/flat/credit_transfer_serializer_collectivites.h"
 #include "orvsepa/serializers/flat/credit_transfer_serializer_efci.h"
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
@@ -114,8 +115,8 @@ ECreditTransferSerializer* ECreditTransferSerializer::Alloc(Format format) {
     // Each format's serializer is created here, once its class exists.
     case FormatSEPA:
       return new ECreditTransferSerializerSEPA();
-    case FormatCFONB:  // ECreditTransferSerializerCFONB
-      return nullptr;
+    case FormatCFONB:
+      return new ECreditTransferSerializerCFONB();
     case FormatCollectivites:
       return new ECreditTransferSerializerCollectivites();
     case FormatEFCI:

@@ -5,6 +5,7 @@
 #include "orvsepa/foundation/tableau.h"
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
 #include "orvsepa/serializers/direct_debit_serializer_lsv.h"
+#include "orvsepa/serializers/flat/direct_debit_serializer_cfonb.h"
 #include "orvsepa/serializers/flat/direct_debit_serializer_collectivites.h"
 #include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
 #include "orvsepa/validation/quality_level_settings.h"
@@ -110,8 +111,8 @@ EDirectDebitSerializer* EDirectDebitSerializer::Alloc(Format format) {
     // Each format's serializer is created here, once its class exists.
     case FormatSEPA:
       return new EDirectDebitSerializerSEPA();
-    case FormatCFONB:  // EDirectDebitSerializerCFONB
-      return nullptr;
+    case FormatCFONB:
+      return new EDirectDebitSerializerCFONB();
     case FormatCollectivites:
       return new EDirectDebitSerializerCollectivites();
     case FormatLSV:

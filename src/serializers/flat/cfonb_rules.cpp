@@ -87,4 +87,17 @@ void CheckRemittance(const Transaction& transaction,
   if (!IsAccepted(*text)) messages.AddWarning(kRemittanceChars, context);
 }
 
+void AmountCheck::Add(const ECurrency& amount,
+                      EBankingDataValidationMessageCollection& messages,
+                      const Chaine& context) {
+  const int64_t cents = Cents(amount);
+  if (!CheckAmountFits(cents, detail::kAmount, messages, context)) fit_ = false;
+  total_.Add(cents);
+}
+
+void AmountCheck::CheckTotal(EBankingDataValidationMessageCollection& messages,
+                             const Chaine& context) {
+  if (!CheckTotalFits(total_, total::kAmount, messages, context)) fit_ = false;
+}
+
 }  // namespace orvsepa::flat::cfonb

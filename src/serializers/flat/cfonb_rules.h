@@ -4,6 +4,7 @@
 #define ORVSEPA_SRC_SERIALIZERS_FLAT_CFONB_RULES_H_
 
 #include "orvsepa/foundation/chaine.h"
+#include "orvsepa/foundation/currency.h"
 #include "orvsepa/model/payment_data.h"
 #include "orvsepa/validation/validation_message_collection.h"
 #include "serializers/flat/flat_rules.h"
@@ -43,6 +44,26 @@ void CheckNameChars(const Chaine& name, const char* text,
 void CheckRemittance(const Transaction& transaction,
                      EBankingDataValidationMessageCollection& messages,
                      const Chaine& context);
+
+// The amounts of the details and their total, which must fit their 16
+// digits: a larger value would be cut and change the amount paid.
+class AmountCheck {
+ public:
+  // Adds the amount in cents to the total; an error at context when it does
+  // not fit the detail's amount field.
+  void Add(const ECurrency& amount,
+           EBankingDataValidationMessageCollection& messages,
+           const Chaine& context);
+  // An error at context when the total does not fit the total's field.
+  void CheckTotal(EBankingDataValidationMessageCollection& messages,
+                  const Chaine& context);
+  // False once an error was added: the file cannot be written at any level.
+  bool Fit() const { return fit_; }
+
+ private:
+  CentsTotal total_;
+  bool fit_ = true;
+};
 
 }  // namespace orvsepa::flat::cfonb
 

@@ -8,6 +8,8 @@
 #include "orvsepa/foundation/currency.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
+#include "orvsepa/model/direct_debit/direct_debit_data.h"
+#include "orvsepa/model/direct_debit/direct_debit_transaction.h"
 #include "orvsepa/platform/bic.h"
 #include "orvsepa/platform/iban.h"
 #include "orvsepa/platform/rib.h"
@@ -61,6 +63,42 @@ inline CtBlock Block() {
 // One block holding the given transfers; no finding of the document itself.
 inline ECreditTransferData Document(const CtBlock& block) {
   ECreditTransferData document("ACME");
+  document.InitiatingParty().SetName("ACME SA");
+  document.Add(block);
+  return document;
+}
+
+using DdBlock = EDirectDebitData::CPaymentInformation;
+using DdDebit = DdBlock::CDirectDebitTransactionInformation;
+
+inline DdDebit Debit(const char* debtor, const ECurrency& amount,
+                     const char* end_to_end_id = "PRLV-001") {
+  DdDebit debit;
+  debit.SetEndToEndIdentification(end_to_end_id);
+  debit.SetDebtorName(debtor);
+  debit.SetDebtorAccount(CreditorIban(), EBIC(Chaine("PSSTFRPPLIL")),
+                         "LA BANQUE POSTALE");
+  debit.SetInstructedAmount(amount, "EUR");
+  debit.SetMandate("MANDAT-0042", BDate(12, 3, 2021));
+  debit.SetUnstructuredRemittanceInformation("ABONNEMENT JUIN");
+  return debit;
+}
+
+inline DdBlock DebitBlock() {
+  DdBlock block;
+  block.SetPaymentInformationIdentification("PRL0601");
+  block.SetCreditorName("ACME SA");
+  block.SetCreditorAccount(DebtorIban(), EBIC(Chaine("AGRIFRPP")));
+  block.SetICS("FR12ZZZ123456");
+  block.SetLocalInstrument(
+      DdBlock::CPaymentTypeInformation::LocalInstrumentCORE);
+  block.SetEmetteurCFONB("654321");
+  block.SetRequestedDate(BDate(15, 6, 2024));
+  return block;
+}
+
+inline EDirectDebitData DebitDocument(const DdBlock& block) {
+  EDirectDebitData document("ACME");
   document.InitiatingParty().SetName("ACME SA");
   document.Add(block);
   return document;
