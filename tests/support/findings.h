@@ -8,12 +8,11 @@
 //                 Finding(EBankingDataValidationMessage::LevelWarning,
 //                         "Le BIC du cr\xE9" "diteur n'est pas renseign\xE9",
 //                         "Export SEPA\\Dupont")}));
-//   EXPECT_TRUE(orvsepa::test::IsFinding(findings[0],
-//   EBankingDataValidationMessage::LevelError,
-//                                        "Le code fait plus de 4
-//                                        caract\xE8res", "Transaction[2]"));
+//   EXPECT_TRUE(orvsepa::test::IsFinding(
+//       findings[0], EBankingDataValidationMessage::LevelError,
+//       "Le code fait plus de 4 caract\xE8res", "Transaction[2]"));
 //   EXPECT_TRUE(orvsepa::test::ContainsFinding(findings, level, description,
-//   context));
+//                                              context));
 //
 // Descriptions and contexts are given as the library holds them (Windows-1252);
 // the lines are UTF-8, so a test may also write the expected line directly:

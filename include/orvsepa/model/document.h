@@ -25,8 +25,9 @@
 // Validation never changes the document. Use from one thread at a time.
 //
 // Example:
-//   ECreditTransferData document("ACME");  // message identification
-//   "ACME:2013-05-07T14:03:09Z" document.InitiatingParty().SetName("ACME SA");
+//   // The message identification becomes "ACME:2013-05-07T14:03:09Z".
+//   ECreditTransferData document("ACME");
+//   document.InitiatingParty().SetName("ACME SA");
 //   document.Add(block);  // stores a copy of block
 class ORVSEPA_EXPORT EPaymentData : public IBankingData {
  public:

@@ -65,9 +65,6 @@ constexpr char kRemittanceRefused[] =
 // Contexts of the worked example (one block, creditor DUPONT SARL).
 constexpr char kRoot[] = "Export SEPA";
 constexpr char kTransfer[] = "Export SEPA\\DUPONT SARL";
-constexpr char kCreditor[] =
-    "Export SEPA\\DUPONT SARL\\Cr\xE9"
-    "diteur";
 
 // Refused by the SEPA character set.
 constexpr char kRefused[] = "Dupont & Fils";
