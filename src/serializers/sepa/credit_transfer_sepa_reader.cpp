@@ -1,8 +1,8 @@
 // The pain.001.001.03 reader of ECreditTransferSerializerSEPA.
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
+#include "serializers/sepa/pain001_reader.h"
 
-// No reader is built in yet: every stream is refused and data stays as it was.
-bool ECreditTransferSerializerSEPA::Import(ECreditTransferData&,
-                                           EInetIStream&) {
-  return false;
+bool ECreditTransferSerializerSEPA::Import(ECreditTransferData& data,
+                                           EInetIStream& stream) {
+  return orvsepa::sepa::Pain001Reader().Import(data, stream);
 }
