@@ -6,7 +6,6 @@
 
 namespace {
 
-using orvsepa::sepa::AmountText;
 using orvsepa::sepa::DateText;
 using orvsepa::sepa::SepaText;
 using EPayment = ECreditTransferData::CPaymentInformation;
@@ -27,10 +26,7 @@ void WritePaymentType(const EPayment::CPaymentTypeInformation& type,
 void WriteAmount(const ETransfer::CAmount& amount, EXMLGenElement& element) {
   const auto* instructed =
       dynamic_cast<const EInstructedAmount*>(amount.Value());
-  if (!instructed) return;
-  EXMLGenElement& value = element["InstdAmt"];
-  value.SetAttrib("Ccy", EVariant(instructed->CurrencyCode()));
-  value <<= AmountText(instructed->Value());
+  if (instructed) orvsepa::sepa::WriteInstructedAmount(*instructed, element);
 }
 
 void WriteTransfer(const ETransfer& transfer, EXMLGenElement& element) {

@@ -8,21 +8,15 @@
 
 namespace {
 
-using orvsepa::sepa::AmountText;
 using orvsepa::sepa::DateText;
 using orvsepa::sepa::SepaText;
 using EPayment = EDirectDebitData::CPaymentInformation;
 using EDebit = EPayment::CDirectDebitTransactionInformation;
 
-void WriteInstructedAmount(const EDebit& debit, EXMLGenElement& element) {
-  EXMLGenElement& amount = element["InstdAmt"];
-  amount.SetAttrib("Ccy", EVariant(debit.InstructedAmount().CurrencyCode()));
-  amount <<= AmountText(debit.InstructedAmount().Value());
-}
-
 void WriteDebit(const EDebit& debit, EXMLGenElement& element) {
   orvsepa::sepa::WritePaymentIdentification(debit, element);
-  WriteInstructedAmount(debit, element);
+  // A direct child of the debit, with no "Amt" level.
+  orvsepa::sepa::WriteInstructedAmount(debit.InstructedAmount(), element);
   if (const auto* direct_debit = debit.DirectDebitTransaction())
     orvsepa::sepa::WriteDirectDebitTransaction(*direct_debit,
                                                element["DrctDbtTx"]);

@@ -223,6 +223,13 @@ void WriteAccount(const EPaymentInformation::CAccount& account,
   element["Id"]["IBAN"] <<= EVariant(account.Identification().GetIBAN_EDI());
 }
 
+void WriteInstructedAmount(const ETransaction::CInstructedAmount& amount,
+                           EXMLGenElement& element) {
+  EXMLGenElement& value = element["InstdAmt"];
+  value.SetAttrib("Ccy", EVariant(amount.CurrencyCode()));
+  value <<= AmountText(amount.Value());
+}
+
 void WritePaymentIdentification(const ETransaction& transaction,
                                 EXMLGenElement& element) {
   const ETransaction::CPaymentIdentification& references =

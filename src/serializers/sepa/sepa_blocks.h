@@ -76,6 +76,11 @@ bool HasBIC(const EPaymentData::CPaymentInformation::CFinancialAgent& agent);
 void WriteAccount(const EPaymentData::CPaymentInformation::CAccount& account,
                   EXMLGenElement& element);
 
+// InstdAmt under element: the amount with its currency code as "Ccy".
+void WriteInstructedAmount(
+    const EPaymentData::CPaymentInformation::CTransactionInformation::
+        CInstructedAmount& amount,
+    EXMLGenElement& element);
 // PmtId of a transaction.
 void WritePaymentIdentification(
     const EPaymentData::CPaymentInformation::CTransactionInformation&
