@@ -81,7 +81,9 @@ void ReadBack(const Console& console, const DemoRun& run) {
     if (reader == nullptr) {
       line += ", not read back: this build has no reader for it";
     } else if (!reader->Import(*document, name)) {
-      line += ", not read back: " + reader->LastError().ToUtf8();
+      line += ", not read back: ";
+      line += reader->LastError().IsEmpty() ? "the reader refused it"
+                                            : reader->LastError().ToUtf8();
     } else {
       line += ", read back: " + DocumentSummary(*document);
     }
