@@ -1,0 +1,362 @@
+// The reader of ECreditTransferSerializerCFONB.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "orvsepa/model/remittance_information.h"
+#include "orvsepa/platform/inet_memory_istream.h"
+#include "orvsepa/platform/inet_memory_ostream.h"
+#include "orvsepa/serializers/flat/credit_transfer_serializer_cfonb.h"
+#include "serializers/flat/cfonb_test_support.h"
+#include "serializers/flat/flat_documents.h"
+#include "serializers/flat/short_date.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace docs = orvsepa::test::flat;
+using orvsepa::test::cfonb::Record;
+using Remittance = docs::CtTransfer::CRemittanceInformation;
+
+const char kNoHeader[] = "Impossible de lire l'ent\xEAte";
+const char kNotCfonb[] = "Le format de fichier n'est pas correct";
+
+// Everything the reader fills, one line per node, to compare documents.
+std::string Describe(const ECreditTransferData& document) {
+  std::string text = "party " + document.InitiatingParty().Name().str() + "\n";
+  for (unsigned int b = 0; b < document.PaymentsCount(); ++b) {
+    const docs::CtBlock& block = document.Payment(b);
+    const BDate& date = block.RequestedDate();
+    text += "block " + std::to_string(block.CFONBOperation()) + "|" +
+            block.EmetteurCFONB().str() + "|" + std::to_string(date.Day()) +
+            "/" + std::to_string(date.Month()) + "/" +
+            std::to_string(date.Year()) + "|" +
+            block.DebtorAccountIdentification().GetIBAN_EDI().str() + "|" +
+            block.DebtorName().str() + "|" +
+            block.PaymentInformationIdentification().str() + "\n";
+    for (unsigned int t = 0; t < block.TransactionCount(); ++t) {
+      const docs::CtTransfer& transfer = block.Transaction(t);
+      const Remittance* remittance = transfer.RemittanceInformation();
+      text += "transfer " + transfer.EndToEndIdentification().str() + "|" +
+              transfer.CreditorName().str() + "|" +
+              transfer.CreditorAgentName().str() + "|" +
+              transfer.CreditorAccountIdentification().GetIBAN_EDI().str() +
+              "|" + transfer.InstructedAmountValue().ToText(2, 30, ".").str() +
+              " " + transfer.InstructedAmountCurrency().str() + "|";
+      if (remittance == nullptr) {
+        text += "no remittance";
+      } else {
+        text += std::to_string(remittance->InformationCount()) + ":";
+        const auto* first =
+            dynamic_cast<const Remittance::CUnstructuredInformation*>(
+                remittance->Information(0));
+        if (first != nullptr) text += first->Data().str();
+      }
+      text += "\n";
+    }
+  }
+  return text;
+}
+
+class CfonbReaderTest : public testing::Test {
+ protected:
+  // A written file of two transfers, one without remittance information.
+  static std::string WrittenFile(bool end_of_line) {
+    docs::CtBlock block = docs::Block();
+    block.Add(docs::Transfer("DUPONT", ECurrency::FromText("1234.56")));
+    docs::CtTransfer martin =
+        docs::Transfer("MARTIN", ECurrency(80), "FACT-002");
+    martin.SetRemittanceInformation(nullptr);
+    block.Add(martin);
+    ECreditTransferSerializerCFONB serializer;
+    serializer.SetEndOfLine(end_of_line);
+    EInetMemoryOStream stream;
+    serializer.Export(docs::Document(block), stream);
+    return stream.Content();
+  }
+
+  // Reads bytes into document_, keeping the answer and the last error.
+  bool Import(const std::string& bytes, size_t chunk = 64 * 1024) {
+    EInetMemoryIStream stream(bytes, chunk);
+    const bool result = serializer_.Import(*document_, stream);
+    last_error_ = serializer_.LastError();
+    return result;
+  }
+
+  // The date a header date field reads as this year.
+  static BDate DateOf(const char* field) {
+    return orvsepa::flat::ParseShortDate(field,
+                                         BDate(BDate::SelectorToday).Year());
+  }
+
+  // Byte surgeons on a file of CR LF separated records.
+  static std::string& OverwriteField(std::string& file, size_t record,
+                                     size_t position, const std::string& text) {
+    return file.replace(record * 162 + position - 1, text.size(), text);
+  }
+  static std::string& SetRecordCode(std::string& file, size_t record,
+                                    const char* code) {
+    return OverwriteField(file, record, 1, code);
+  }
+  static std::string& TruncateTo(std::string& file, size_t size) {
+    file.resize(size);
+    return file;
+  }
+
+  void Reset() { document_ = std::make_unique<ECreditTransferData>(); }
+
+  ECreditTransferSerializerCFONB serializer_;
+  std::unique_ptr<ECreditTransferData> document_ =
+      std::make_unique<ECreditTransferData>();
+  Chaine last_error_;
+};
+
+TEST_F(CfonbReaderTest, ReadsBackWhatTheWriterWrote) {
+  ASSERT_TRUE(Import(WrittenFile(true)));
+  const BDate date = DateOf("15064");
+  EXPECT_EQ(Describe(*document_),
+            "party ACME SA\n"
+            "block 2|123456|" +
+                std::to_string(date.Day()) + "/" +
+                std::to_string(date.Month()) + "/" +
+                std::to_string(date.Year()) +
+                "|FR7630006000011234567890189|ACME SA|" +
+                docs::CtBlock().PaymentInformationIdentification().str() +
+                "\n"
+                "transfer FACT-001|DUPONT|LA BANQUE POSTALE|"
+                "FR1420041010050500013M02606|1234.56 EUR|1:FACTURE 2024-117\n"
+                "transfer FACT-002|MARTIN|LA BANQUE POSTALE|"
+                "FR1420041010050500013M02606|80.00 EUR|no remittance\n");
+  EXPECT_EQ(last_error_, "");
+}
+
+TEST_F(CfonbReaderTest, LineEndsOrNoneReadAlike) {
+  ASSERT_TRUE(Import(WrittenFile(true)));
+  const std::string expected = Describe(*document_);
+  std::string lf = WrittenFile(true);
+  for (size_t at = lf.find("\r\n"); at != std::string::npos;
+       at = lf.find("\r\n", at))
+    lf.erase(at, 1);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"none", WrittenFile(false)},
+      {"LF", lf},
+      {"CR LF without the last", WrittenFile(true).substr(0, 4 * 162 - 2)},
+  };
+  for (const auto& c : cases) {
+    for (size_t chunk : {7, 161, 64 * 1024}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", chunk " << chunk);
+      Reset();
+      ASSERT_TRUE(Import(c.bytes, chunk));
+      EXPECT_EQ(Describe(*document_), expected);
+    }
+  }
+}
+
+TEST_F(CfonbReaderTest, ReadsAmountFields) {
+  const struct {
+    const char* field;
+    const char* amount;
+  } cases[] = {
+      {"0000000000123456", "1234.56"},
+      {"0000000000000000", ""},
+      {"0000000000000001", "0.01"},
+      {"0000002147483648", "21474836.48"},
+      {"9999999999999999", "99999999999999.99"},
+      {"-000000000012345", "-123.45"},
+      {"00000000001234 5", "12.34"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    std::string file = WrittenFile(true);
+    Reset();
+    ASSERT_TRUE(Import(OverwriteField(file, 1, 103, c.field)));
+    const docs::CtTransfer& transfer = document_->Payment(0).Transaction(0);
+    EXPECT_EQ(transfer.InstructedAmountValue().ToText(2, 30, "."), c.amount);
+    EXPECT_EQ(transfer.InstructedAmountCurrency(), "EUR");
+  }
+}
+
+TEST_F(CfonbReaderTest, ReadsHeaderFieldsAsTheyCome) {
+  std::string file = WrittenFile(true);
+  OverwriteField(file, 0, 3, "07");
+  OverwriteField(file, 0, 13, "   123");
+  OverwriteField(file, 0, 26, "31129");
+  OverwriteField(file, 0, 31, "  ACME  ET FILS         ");
+  ASSERT_TRUE(Import(file));
+  const docs::CtBlock& block = document_->Payment(0);
+  EXPECT_EQ(block.CFONBOperation(), 7);
+  EXPECT_EQ(block.EmetteurCFONB(), "123");
+  EXPECT_EQ(block.RequestedDate(), DateOf("31129"));
+  EXPECT_EQ(block.DebtorName(), "ACME  ET FILS");
+  EXPECT_EQ(document_->InitiatingParty().Name(), "ACME  ET FILS");
+}
+
+TEST_F(CfonbReaderTest, AccountsTakeTheKeyOfTheirRib) {
+  std::string file = WrittenFile(true);
+  // A wrong account number still makes a French IBAN, with its own key.
+  OverwriteField(file, 1, 92, "12345678901");
+  ASSERT_TRUE(Import(file));
+  EXPECT_EQ(document_->Payment(0)
+                .Transaction(0)
+                .CreditorAccountIdentification()
+                .GetIBAN_EDI(),
+            EIBAN(CRIB("20041", "01005", "12345678901", "")).GetIBAN_EDI());
+}
+
+TEST_F(CfonbReaderTest, RemittanceStartingWithASpaceIsNotRead) {
+  std::string file = WrittenFile(true);
+  OverwriteField(file, 1, 119, " FACTURE");
+  ASSERT_TRUE(Import(file));
+  EXPECT_EQ(document_->Payment(0).Transaction(0).RemittanceInformation(),
+            nullptr);
+}
+
+TEST_F(CfonbReaderTest, HeaderAloneGivesABlockWithoutTransfer) {
+  const std::string file = WrittenFile(true);
+  for (const std::string& bytes :
+       {file.substr(0, 160), file.substr(0, 162),
+        file.substr(0, 162) + file.substr(3 * 162)}) {
+    SCOPED_TRACE(bytes.size());
+    Reset();
+    ASSERT_TRUE(Import(bytes));
+    ASSERT_EQ(document_->PaymentsCount(), 1u);
+    EXPECT_EQ(document_->Payment(0).TransactionCount(), 0u);
+  }
+}
+
+TEST_F(CfonbReaderTest, ShortLastRecordIsIgnored) {
+  std::string file = WrittenFile(true);
+  ASSERT_TRUE(Import(TruncateTo(file, 2 * 162 + 159)));
+  EXPECT_EQ(document_->Payment(0).TransactionCount(), 1u);
+}
+
+TEST_F(CfonbReaderTest, ReadingStopsAtTheFirstOtherRecord) {
+  const std::string file = WrittenFile(true);
+  std::string stopped = file;
+  SetRecordCode(stopped, 2, "07");
+  ASSERT_TRUE(Import(stopped));
+  EXPECT_EQ(document_->Payment(0).TransactionCount(), 1u);
+
+  // A second header-details-total group is not read.
+  Reset();
+  ASSERT_TRUE(Import(file + file));
+  ASSERT_EQ(document_->PaymentsCount(), 1u);
+  EXPECT_EQ(document_->Payment(0).TransactionCount(), 2u);
+}
+
+TEST_F(CfonbReaderTest, EachFileAddsItsBlock) {
+  ASSERT_TRUE(Import(WrittenFile(true)));
+  std::string other = WrittenFile(true);
+  OverwriteField(other, 0, 31, "AUTRE SA");
+  ASSERT_TRUE(Import(other));
+  ASSERT_EQ(document_->PaymentsCount(), 2u);
+  EXPECT_EQ(document_->InitiatingParty().Name(), "AUTRE SA");
+  EXPECT_EQ(document_->Payment(0).DebtorName(), "ACME SA");
+  EXPECT_EQ(document_->Payment(1).DebtorName(), "AUTRE SA");
+}
+
+TEST_F(CfonbReaderTest, RefusesWhatDoesNotStartWithAHeader) {
+  const std::string file = WrittenFile(true);
+  std::string detail_first = file;
+  std::string header_with_line_end = file;
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* error;
+  } cases[] = {
+      {"empty", "", kNoHeader},
+      {"line ends only", "\r\n\r\n", kNoHeader},
+      {"159 characters", file.substr(0, 159), kNoHeader},
+      {"detail first", SetRecordCode(detail_first, 0, "06"), kNotCfonb},
+      {"total only", file.substr(3 * 162), kNotCfonb},
+      {"code with a space", " 3" + file.substr(2), kNotCfonb},
+      {"header of 158 characters", file.substr(0, 158) + file.substr(160),
+       kNotCfonb},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    document_->InitiatingParty().SetName("HOTE");
+    EXPECT_FALSE(Import(c.bytes));
+    EXPECT_EQ(last_error_, c.error);
+    EXPECT_EQ(document_->PaymentsCount(), 0u);
+    EXPECT_EQ(document_->InitiatingParty().Name(), "HOTE");
+  }
+}
+
+TEST_F(CfonbReaderTest, RefusesDetailsOfAnotherLength) {
+  // Fields after a short record would be read shifted: a wrong account or
+  // amount. The file is refused and the document left as it was.
+  std::string file = WrittenFile(true);
+  file.erase(162 + 150, 4);
+  document_->InitiatingParty().SetName("HOTE");
+  EXPECT_FALSE(Import(file));
+  EXPECT_EQ(last_error_, kNotCfonb);
+  EXPECT_EQ(document_->PaymentsCount(), 0u);
+  EXPECT_EQ(document_->InitiatingParty().Name(), "HOTE");
+}
+
+// Files of other producers, from the shared corpus (its folder may be given
+// by the environment variable ORVSEPA_CORPUS_DIR); empty when absent.
+std::optional<std::string> CorpusFile(const char* name) {
+  const char* folder = std::getenv("ORVSEPA_CORPUS_DIR");
+  return orvsepa::test::ReadFile(
+      std::string(folder != nullptr ? folder : ORVSEPA_CORPUS_DIR) +
+      "/cfonb160/" + name);
+}
+
+TEST_F(CfonbReaderTest, ReadsTheFilesOfOtherProducers) {
+  const auto elixir =
+      CorpusFile("cfonb-elixir-test-expected-virement.cfonb160.txt");
+  const auto header_only =
+      CorpusFile("python-cfonb-test-expected-header-total-only.cfonb160.txt");
+  if (!elixir || !header_only) GTEST_SKIP() << "no corpus";
+  ASSERT_TRUE(Import(*elixir));
+  ASSERT_EQ(document_->PaymentsCount(), 1u);
+  const docs::CtBlock& block = document_->Payment(0);
+  EXPECT_EQ(block.CFONBOperation(), 2);
+  EXPECT_EQ(block.EmetteurCFONB(), "123456");
+  EXPECT_EQ(block.DebtorName(), "ACME");
+  EXPECT_EQ(block.DebtorAccountIdentification().GetIBAN_EDI(),
+            "FR7630004000031234567890143");
+  ASSERT_EQ(block.TransactionCount(), 1u);
+  const docs::CtTransfer& transfer = block.Transaction(0);
+  EXPECT_EQ(transfer.EndToEndIdentification(), "REF1");
+  EXPECT_EQ(transfer.CreditorName(), "JEAN DUPONT");
+  EXPECT_EQ(transfer.CreditorAgentName(), "");
+  EXPECT_EQ(transfer.CreditorAccountIdentification().GetIBAN_EDI(),
+            "FR1420041010050500013M02606");
+  EXPECT_EQ(transfer.InstructedAmountValue(), ECurrency(1250));
+  ASSERT_NE(transfer.RemittanceInformation(), nullptr);
+
+  Reset();
+  ASSERT_TRUE(Import(*header_only));
+  ASSERT_EQ(document_->PaymentsCount(), 1u);
+  EXPECT_EQ(document_->Payment(0).TransactionCount(), 0u);
+  EXPECT_EQ(document_->Payment(0).EmetteurCFONB(), "200012");
+  EXPECT_EQ(document_->Payment(0).DebtorName(), "bigbrother");
+  EXPECT_EQ(document_->Payment(0).RequestedDate(), DateOf("14101"));
+}
+
+TEST_F(CfonbReaderTest, RefusesTheFilesOfOtherProducersWithShiftedRecords) {
+  for (const char* name :
+       {"python-cfonb-test-expected-one-transfer-MALFORMED-154.cfonb160.txt",
+        "php-cfonb-afbnorme-fixture-afb160.cfonb160.txt"}) {
+    SCOPED_TRACE(name);
+    const auto file = CorpusFile(name);
+    if (!file) GTEST_SKIP() << "no corpus";
+    Reset();
+    EXPECT_FALSE(Import(*file));
+    EXPECT_EQ(last_error_, kNotCfonb);
+    EXPECT_EQ(document_->PaymentsCount(), 0u);
+  }
+}
+
+}  // namespace
