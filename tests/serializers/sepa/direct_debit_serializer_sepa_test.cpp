@@ -30,7 +30,6 @@ using orvsepa::test::WriteToMemory;
 using orvsepa::test::XmlNode;
 using Strings = std::vector<std::string>;
 using ETransaction = EPaymentData::CPaymentInformation::CTransactionInformation;
-using EOther = EPaymentData::CIdentification::COtherIdentification;
 
 const std::string kSchema =
     std::string(ORVSEPA_TEST_DATA_DIR) + "/schemas/pain.008.001.02.xsd";
