@@ -45,16 +45,16 @@ constexpr Payee kEmployees[] = {
     {"Jean Moreau", "FR7630003012340005071234559", "", "Societe Generale",
      "SAL-0624-02", "1980.50", "Salaire juin 2024"},
     {"Amandine Roux", "FR7611315000010801234567852", "CEPAFRPP",
-     "Caisse d'Epargne", "SAL-0624-03", "2310.75", "Salaire juin 2024"},
+     "Caisse Epargne", "SAL-0624-03", "2310.75", "Salaire juin 2024"},
 };
 
 constexpr Payee kSubscribers[] = {
     {"Lucie Bernard", "FR7630004008280001023456750", "BNPAFRPP", "BNP Paribas",
-     "ABO-0624-0042", "49.90", "Abonnement juin 2024"},
+     "ABO0624-0042", "49.90", "Abonnement juin 2024"},
     {"Paul Lefebvre", "FR1420041010050500013M02606", "PSSTFRPPLIL",
-     "La Banque Postale", "ABO-0624-0107", "29.90", "Abonnement juin 2024"},
+     "La Banque Postale", "ABO0624-0107", "29.90", "Abonnement juin 2024"},
     {"Sophie Garnier", "FR7611315000010801234567852", "CEPAFRPP",
-     "Caisse d'Epargne", "ABO-0624-0311", "79.00", "Abonnement juin 2024"},
+     "Caisse Epargne", "ABO0624-0311", "79.00", "Abonnement juin 2024"},
 };
 
 Transfer MakeTransfer(const Payee& payee) {

@@ -34,11 +34,13 @@ inline std::ostream& operator<<(std::ostream& os, const ToolRun& run) {
 }
 
 // Runs the tool with args in the folder cwd (the test's own when empty),
-// with the environment of the test changed by the given variables. Both
-// outputs go to files of a temporary folder, so that no pipe fills up.
+// with the environment of the test changed by the given variables. A
+// launcher (a program and its arguments, "setpriv ...") may run the tool.
+// Both outputs go to files of a temporary folder, so that no pipe fills up.
 inline ToolRun RunToolProcess(const std::vector<std::string>& args,
                               const std::map<std::string, std::string>& env,
-                              const std::string& cwd = "") {
+                              const std::string& cwd = "",
+                              const std::vector<std::string>& launcher = {}) {
   TempFolder outputs;
   const std::string out_path = outputs.Child("stdout");
   const std::string err_path = outputs.Child("stderr");
@@ -51,7 +53,10 @@ inline ToolRun RunToolProcess(const std::vector<std::string>& args,
   for (const auto& [name, value] : env)
     environment.push_back(name + "=" + value);
 
-  std::vector<char*> argv{const_cast<char*>(ORVSEPA_TOOL_PATH)};
+  std::vector<char*> argv;
+  for (const std::string& arg : launcher)
+    argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(const_cast<char*>(ORVSEPA_TOOL_PATH));
   for (const std::string& arg : args)
     argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
@@ -69,8 +74,8 @@ inline ToolRun RunToolProcess(const std::vector<std::string>& args,
   if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
   ToolRun run;
   pid_t pid = -1;
-  if (posix_spawn(&pid, ORVSEPA_TOOL_PATH, &actions, nullptr, argv.data(),
-                  envp.data()) == 0) {
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) ==
+      0) {
     int wait_status = 0;
     while (waitpid(pid, &wait_status, 0) < 0 && errno == EINTR) {
     }

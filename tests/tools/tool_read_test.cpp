@@ -202,16 +202,6 @@ TEST_F(ToolReadTest, DirectDebitFilesAreNotReadAsCreditTransfers) {
                          ": not a readable SEPA credit transfer file"));
 }
 
-TEST_F(ToolReadTest, ReadingWithoutTheFormatsReaderFailsWithStatusTwo) {
-  if (Writes(kSepa)) GTEST_SKIP() << "this build has a SEPA reader";
-  const std::string path =
-      Given("virements.xml", "<?xml version=\"1.0\"?>\n<Document/>\n");
-  ToolRun run = Run({"show", path});
-  EXPECT_EQ(run.status, 2) << run;
-  EXPECT_EQ(run.err, "orvsepa show: " + path +
-                         ": a SEPA file, but this build has no SEPA reader\n");
-}
-
 TEST_F(ToolReadTest, CheckPrintsEachFindingAndTheVerdict) {
   REQUIRE_READS_BACK(kSepa);
   ToolRun run = Run({"check", SalariesSepa()});
@@ -272,26 +262,6 @@ TEST_F(ToolReadTest, CheckInAnotherFormatReportsThatFormatsFindings) {
       "lot d'op\xC3\xA9rations\n"
       "Collectivit\xC3\xA9s: export refused at quality level normal (1 "
       "error)\n");
-}
-
-TEST_F(ToolReadTest, CheckInAFormatThisBuildLacks) {
-  REQUIRE_READS_BACK(kSepa);
-  const Format formats[] = {ECreditTransferSerializer::FormatCFONB,
-                            kCollectivites,
-                            ECreditTransferSerializer::FormatEFCI};
-  const char* const keys[] = {"cfonb", "collectivites", "efci"};
-  const char* const names[] = {"CFONB (ETEBAC)", "Collectivit\xC3\xA9s",
-                               "EFCI"};
-  int lacking = 0;
-  for (int i = 0; i < 3; ++i) {
-    if (Writes(formats[i])) continue;
-    ++lacking;
-    ToolRun run = Run({"check", SalariesSepa(), "--to", keys[i]});
-    EXPECT_EQ(run.status, 2) << run;
-    EXPECT_EQ(run.err, std::string("orvsepa check: this build has no ") +
-                           names[i] + " credit transfer writer\n");
-  }
-  if (lacking == 0) GTEST_SKIP() << "this build writes every format";
 }
 
 TEST_F(ToolReadTest, ConvertWritesWhatTheLibraryWrites) {

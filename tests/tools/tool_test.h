@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +26,13 @@ class ToolTest : public ::testing::Test {
  protected:
   using Format = ECreditTransferSerializer::Format;
 
-  ToolRun Run(const std::vector<std::string>& args,
-              const std::string& cwd = "") const {
+  ToolRun Run(const std::vector<std::string>& args, const std::string& cwd = "",
+              const std::vector<std::string>& launcher = {}) const {
     return RunToolProcess(args,
                           {{"XDG_CONFIG_HOME", config_.path()},
                            {"HOME", config_.path()},
                            {"TZ", "UTC"}},
-                          cwd);
+                          cwd, launcher);
   }
 
   // A file of the test's folder holding content; returns its path.
@@ -51,7 +53,19 @@ class ToolTest : public ::testing::Test {
                   std::to_string(level) + "\n");
   }
 
-  static bool RunningAsRoot() { return ::geteuid() == 0; }
+  // The launcher that runs the tool without the rights of root, which reads
+  // every file: setpriv as the user nobody, with the test's folder open to
+  // it. Empty for a test not run as root; nullopt when root has no setpriv.
+  std::optional<std::vector<std::string>> UnprivilegedLauncher() const {
+    if (::geteuid() != 0) return std::vector<std::string>{};
+    const char* setpriv = "/usr/bin/setpriv";
+    if (::access(setpriv, X_OK) != 0) return std::nullopt;
+    std::filesystem::permissions(files_.path(),
+                                 std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    return std::vector<std::string>{setpriv, "--reuid=65534", "--regid=65534",
+                                    "--clear-groups"};
+  }
 
   TempFolder files_;
   TempFolder config_;

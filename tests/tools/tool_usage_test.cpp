@@ -135,7 +135,8 @@ class ToolInputFileTest : public ToolTest {
   };
 
   void ExpectRefusedEverywhere(const std::string& path,
-                               const std::string& reason) {
+                               const std::string& reason,
+                               const std::vector<std::string>& launcher = {}) {
     const Reading readings[] = {
         {"identify", {}},
         {"show", {}},
@@ -146,7 +147,7 @@ class ToolInputFileTest : public ToolTest {
       SCOPED_TRACE(reading.command);
       std::vector<std::string> args{reading.command, path};
       args.insert(args.end(), reading.options.begin(), reading.options.end());
-      ToolRun run = Run(args);
+      ToolRun run = Run(args, "", launcher);
       EXPECT_EQ(run.status, 2) << run;
       EXPECT_EQ(run.out, "");
       EXPECT_EQ(run.err, std::string("orvsepa ") + reading.command + ": " +
@@ -166,10 +167,11 @@ TEST_F(ToolInputFileTest, FolderGivenAsAFile) {
 }
 
 TEST_F(ToolInputFileTest, FileWithoutReadRights) {
-  if (RunningAsRoot()) GTEST_SKIP() << "read rights do not bind root";
+  std::optional<std::vector<std::string>> launcher = UnprivilegedLauncher();
+  if (!launcher) GTEST_SKIP() << "root reads every file, and has no setpriv";
   const std::string path = Given("secret.xml", "<?xml version=\"1.0\"?>\n");
   ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
-  ExpectRefusedEverywhere(path, "no read permission");
+  ExpectRefusedEverywhere(path, "no read permission", *launcher);
 }
 
 TEST_F(ToolInputFileTest, NameOutsideWindows1252) {
