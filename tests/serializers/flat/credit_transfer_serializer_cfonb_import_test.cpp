@@ -303,6 +303,31 @@ TEST_F(CfonbReaderTest, RefusesDetailsOfAnotherLength) {
   EXPECT_EQ(document_->InitiatingParty().Name(), "HOTE");
 }
 
+TEST_F(CfonbReaderTest, ExportedFileIsRecognisedAndReadBack) {
+  docs::CtBlock block = docs::Block();
+  block.Add(docs::Transfer("DUPONT", ECurrency::FromText("1234.56")));
+  const ECreditTransferData written = docs::Document(block);
+  for (bool end_of_line : {true, false}) {
+    SCOPED_TRACE(end_of_line);
+    orvsepa::test::TempFolder folder;
+    const Chaine path(folder.Child("virements.txt").c_str());
+    ECreditTransferSerializerCFONB serializer;
+    serializer.SetEndOfLine(end_of_line);
+    ASSERT_TRUE(serializer.Export(written, path));
+    EXPECT_EQ(ECreditTransferSerializer::IdentifyFormat(path),
+              ECreditTransferSerializer::FormatCFONB);
+    const std::unique_ptr<ECreditTransferData> read(
+        ECreditTransferSerializer::Read(path));
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(Import(orvsepa::test::ReadFile(path.str()).value_or("")));
+    EXPECT_EQ(Describe(*read), Describe(*document_));
+    ASSERT_EQ(read->PaymentsCount(), 1u);
+    EXPECT_EQ(read->Payment(0).Transaction(0).InstructedAmountValue(),
+              ECurrency::FromText("1234.56"));
+    Reset();
+  }
+}
+
 // Files of other producers, from the shared corpus (its folder may be given
 // by the environment variable ORVSEPA_CORPUS_DIR); empty when absent.
 std::optional<std::string> CorpusFile(const char* name) {
