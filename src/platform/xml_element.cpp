@@ -33,10 +33,12 @@ const EXMLElement& EXMLElement::EmptyElement() {
 }
 
 const EXMLElement::NamedChildren* EXMLElement::Find(const Chaine& name) const {
-  for (const NamedChildren& group : named_children_) {
-    if (*group.name == name) return &group;
-  }
-  return nullptr;
+  // The groups are sorted by name.
+  const auto group = std::lower_bound(
+      named_children_.begin(), named_children_.end(), name,
+      [](const NamedChildren& g, const Chaine& n) { return *g.name < n; });
+  if (group == named_children_.end() || *group->name != name) return nullptr;
+  return &*group;
 }
 
 bool EXMLElement::Exist(const Chaine& name, unsigned int index) const {

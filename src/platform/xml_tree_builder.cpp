@@ -41,6 +41,14 @@ bool IsWindows1252Name(std::string_view name) {
   });
 }
 
+// Most names and values are ASCII, which is the same text in Windows-1252.
+Chaine FromUtf8(std::string_view utf8) {
+  for (char c : utf8) {
+    if (static_cast<unsigned char>(c) >= 0x80) return Chaine::FromUtf8(utf8);
+  }
+  return Chaine(utf8);
+}
+
 // The parts of a name expat gives with namespace triplets:
 // "uri\nlocal\nprefix", "uri\nlocal" (default namespace) or "local" (no
 // namespace).
@@ -68,11 +76,11 @@ ExpandedName Split(std::string_view name) {
 // An attribute's name as written: "prefix:local" or "local".
 Chaine QualifiedName(std::string_view expanded) {
   const ExpandedName parts = Split(expanded);
-  if (parts.prefix.empty()) return Chaine::FromUtf8(parts.local);
+  if (parts.prefix.empty()) return FromUtf8(parts.local);
   std::string name(parts.prefix);
   name += ':';
   name += parts.local;
-  return Chaine::FromUtf8(name);
+  return FromUtf8(name);
 }
 
 }  // namespace
@@ -157,16 +165,21 @@ Chaine XmlTreeBuilder::Error() const {
 
 const Chaine* XmlTreeBuilder::Intern(std::string_view namespace_uri) {
   if (namespace_uri.empty()) return nullptr;
-  const Chaine uri = Chaine::FromUtf8(namespace_uri);
-  // Most elements share their parent's namespace: look there first.
-  if (!open_.empty() && open_.back().element->NamespaceURI() == uri) {
-    return open_.back().element->namespace_uri_;
+  // Most elements share the namespace of the element before them.
+  if (last_namespace_ != nullptr && namespace_uri == last_namespace_utf8_) {
+    return last_namespace_;
   }
+  const Chaine uri = FromUtf8(namespace_uri);
+  last_namespace_ = nullptr;
   for (const Chaine& known : reader_.namespaces_) {
-    if (known == uri) return &known;
+    if (known == uri) last_namespace_ = &known;
   }
-  reader_.namespaces_.push_back(uri);
-  return &reader_.namespaces_.back();
+  if (last_namespace_ == nullptr) {
+    reader_.namespaces_.push_back(uri);
+    last_namespace_ = &reader_.namespaces_.back();
+  }
+  last_namespace_utf8_.assign(namespace_uri);
+  return last_namespace_;
 }
 
 void XmlTreeBuilder::StartElement(const char* name, const char** attributes) {
@@ -177,7 +190,7 @@ void XmlTreeBuilder::StartElement(const char* name, const char** attributes) {
   }
   const ExpandedName parts = Split(name);
   auto element = std::unique_ptr<EXMLElement>(
-      new EXMLElement(Chaine::FromUtf8(parts.local), Intern(parts.uri)));
+      new EXMLElement(FromUtf8(parts.local), Intern(parts.uri)));
   auto& element_attributes = element->attributes_;
   for (auto& declaration : declarations_) {
     element_attributes.emplace_back(std::move(declaration.first),
@@ -186,7 +199,7 @@ void XmlTreeBuilder::StartElement(const char* name, const char** attributes) {
   declarations_.clear();
   for (const char** a = attributes; a[0] != nullptr; a += 2) {
     element_attributes.emplace_back(QualifiedName(a[0]),
-                                    EVariant(Chaine::FromUtf8(a[1])));
+                                    EVariant(FromUtf8(a[1])));
   }
   EXMLElement* raw = element.get();
   if (open_.empty()) {
@@ -200,11 +213,33 @@ void XmlTreeBuilder::StartElement(const char* name, const char** attributes) {
 void XmlTreeBuilder::EndElement() {
   if (refusal_ != Refusal::kNone || open_.empty()) return;
   EXMLElement& element = *open_.back().element;
-  element.value_ = EVariant(Chaine::FromUtf8(open_.back().text));
+  element.value_ = EVariant(FromUtf8(open_.back().text));
   open_.pop_back();
 
-  // Group the children of the element's namespace by name; a stable sort
-  // keeps each group in document order and lets lookups search by halves.
+  GroupChildren(element);
+}
+
+void XmlTreeBuilder::GroupChildren(EXMLElement& element) {
+  // The groups of the children of the element's namespace, sorted by name,
+  // each in document order.
+  auto& groups = element.named_children_;
+  const auto by_name = [](const EXMLElement::NamedChildren& group,
+                          const Chaine& name) { return *group.name < name; };
+  if (element.children_.size() <= kFewChildren) {
+    // Few children: each goes straight into its group.
+    for (const auto& child : element.children_) {
+      if (child->NamespaceURI() != element.NamespaceURI()) continue;
+      auto group = std::lower_bound(groups.begin(), groups.end(), child->Name(),
+                                    by_name);
+      if (group == groups.end() || *group->name != child->Name()) {
+        group = groups.insert(group, {&child->Name(), {}});
+      }
+      group->elements.push_back(child.get());
+    }
+    return;
+  }
+  // Many children: a stable sort keeps each name's children in document
+  // order, in n log n whatever the number of names.
   std::vector<const EXMLElement*> named;
   named.reserve(element.children_.size());
   for (const auto& child : element.children_) {
@@ -217,11 +252,10 @@ void XmlTreeBuilder::EndElement() {
                      return a->Name() < b->Name();
                    });
   for (const EXMLElement* child : named) {
-    if (element.named_children_.empty() ||
-        *element.named_children_.back().name != child->Name()) {
-      element.named_children_.push_back({&child->Name(), {}});
+    if (groups.empty() || *groups.back().name != child->Name()) {
+      groups.push_back({&child->Name(), {}});
     }
-    element.named_children_.back().elements.push_back(child);
+    groups.back().elements.push_back(child);
   }
 }
 
@@ -233,9 +267,9 @@ void XmlTreeBuilder::CharacterData(const char* data, int length) {
 void XmlTreeBuilder::StartNamespace(const char* prefix, const char* uri) {
   if (refusal_ != Refusal::kNone) return;
   Chaine name("xmlns");
-  if (prefix != nullptr) name += ":" + Chaine::FromUtf8(prefix);
+  if (prefix != nullptr) name += ":" + FromUtf8(prefix);
   declarations_.emplace_back(std::move(name),
-                             Chaine::FromUtf8(uri == nullptr ? "" : uri));
+                             FromUtf8(uri == nullptr ? "" : uri));
 }
 
 void XMLCALL XmlTreeBuilder::OnStartElement(void* self, const XML_Char* name,

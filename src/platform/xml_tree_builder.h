@@ -26,6 +26,8 @@ class XmlTreeBuilder {
   // The separator expat puts between a namespace URI, a local name and a
   // prefix: a line feed can be in none of them.
   static constexpr char kNamespaceSeparator = '\n';
+  // Up to this many children are grouped by name one at a time.
+  static constexpr size_t kFewChildren = 32;
 
   XmlTreeBuilder(EXMLReader& reader, EInetEncodedBuffer::eType encoding);
   XmlTreeBuilder(const XmlTreeBuilder&) = delete;
@@ -53,6 +55,7 @@ class XmlTreeBuilder {
 
   void StartElement(const char* name, const char** attributes);
   void EndElement();
+  void GroupChildren(EXMLElement& element);
   void CharacterData(const char* data, int length);
   void StartNamespace(const char* prefix, const char* uri);
 
@@ -86,6 +89,9 @@ class XmlTreeBuilder {
   std::vector<Open> open_;
   // Namespace declarations seen before the start tag that holds them.
   std::vector<std::pair<Chaine, Chaine>> declarations_;
+  // The namespace of the last element started, and its bytes as read.
+  const Chaine* last_namespace_ = nullptr;
+  std::string last_namespace_utf8_;
   Refusal refusal_ = Refusal::kNone;
   unsigned long refusal_line_ = 0;
   unsigned long refusal_column_ = 0;

@@ -262,6 +262,32 @@ TEST_F(XmlReaderTest, ManySiblingsAreReachedByIndex) {
   }
 }
 
+TEST_F(XmlReaderTest, NamedChildrenKeepDocumentOrderWhateverTheirNumber) {
+  const char* names[] = {"z", "b", "y", "a"};
+  for (unsigned int count : {3u, 32u, 33u, 400u}) {
+    SCOPED_TRACE(count);
+    std::string bytes = "<r xmlns=\"urn:x\" xmlns:o=\"urn:o\">";
+    for (unsigned int i = 0; i < count; ++i) {
+      const std::string name = names[i % 4];
+      bytes += "<" + name + ">" + std::to_string(i) + "</" + name + ">";
+      bytes += "<o:" + name + "/>";
+    }
+    bytes += "</r>";
+    const EXMLElement* root = Parse(bytes);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->ChildCount(), 2 * count);
+    for (unsigned int n = 0; n < 4; ++n) {
+      const unsigned int expected = (count + 3 - n) / 4;
+      ASSERT_EQ(root->Size(names[n]), expected);
+      for (unsigned int k = 0; k < expected; ++k) {
+        EXPECT_EQ(root->Get(names[n], k).Value().AsChaine(),
+                  Chaine(std::to_string(4 * k + n)));
+      }
+    }
+    EXPECT_FALSE(root->Exist("c"));
+  }
+}
+
 // A stream whose source fails after its first bytes.
 class FailingStream : public EInetIStream {
  protected:

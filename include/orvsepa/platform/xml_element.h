@@ -54,7 +54,8 @@ class ORVSEPA_EXPORT EXMLElement : public EXMLData {
   friend class orvsepa::XmlTreeBuilder;
 
   // The children of one name in the element's namespace, in document order,
-  // so that Get() answers at once even among a million siblings.
+  // so that Get() answers at once even among a million siblings. The groups
+  // are sorted by name.
   struct NamedChildren {
     const Chaine* name;
     std::vector<const EXMLElement*> elements;
