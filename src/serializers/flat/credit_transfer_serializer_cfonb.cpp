@@ -62,7 +62,8 @@ bool ECreditTransferSerializerCFONB::CanExport(
   const Chaine& root = Context();
   cfonb::CheckInitiatingPartyName(data.InitiatingParty().Name(), messages,
                                   root);
-  if (!data.HasPayment()) return result && !messages.HasMessage(level);
+  // Without a block there is no file to write, whatever the level.
+  if (!data.HasPayment()) return false;
 
   const ECreditTransferData::CPaymentInformation& block = data.Payment(0);
   cfonb::CheckReferenceLength(block.PaymentInformationIdentification(),

@@ -64,7 +64,8 @@ bool EDirectDebitSerializerCFONB::CanExport(
   const Chaine& root = Context();
   cfonb::CheckInitiatingPartyName(data.InitiatingParty().Name(), messages,
                                   root);
-  if (!data.HasPayment()) return result && !messages.HasMessage(level);
+  // Without a block there is no file to write, whatever the level.
+  if (!data.HasPayment()) return false;
 
   // The account findings are critical errors or warnings: they count through
   // the level test below, like every other finding of this check.

@@ -296,6 +296,14 @@ TEST_F(CfonbCheckTest, AcceptsAFaultlessDocument) {
   EXPECT_TRUE(HasNoFinding(messages_));
 }
 
+// Without a block the file would be empty: refused even at the low level,
+// where the single-block error alone would not count.
+TEST_F(CfonbCheckTest, RefusesADocumentWithoutBlockAtEveryLevel) {
+  ECreditTransferData document("ACME");
+  document.InitiatingParty().SetName("ACME SA");
+  EXPECT_EQ(Results(document), (std::vector<bool>{false, false, false}));
+}
+
 TEST_F(CfonbCheckTest, ReportsEveryTextFindingInOrder) {
   docs::CtBlock block = docs::Block();
   block.SetPaymentInformationIdentification("REM_2024_06");

@@ -155,6 +155,12 @@ TEST_F(CfonbDebitCheckTest, AcceptsAFaultlessDocument) {
   EXPECT_TRUE(HasNoFinding(messages_));
 }
 
+TEST_F(CfonbDebitCheckTest, RefusesADocumentWithoutBlockAtEveryLevel) {
+  EDirectDebitData document("ACME");
+  document.InitiatingParty().SetName("ACME SA");
+  EXPECT_EQ(Results(document), (std::vector<bool>{false, false, false}));
+}
+
 TEST_F(CfonbDebitCheckTest, ReportsEveryFindingInOrder) {
   docs::DdBlock block = docs::DebitBlock();
   block.SetPaymentInformationIdentification("PRL_2024_06");
