@@ -22,9 +22,13 @@ std::string OrNone(const Chaine& text, const char* none = "(none)") {
   return text.IsEmpty() ? none : text.ToUtf8();
 }
 
-// "AGRIFRPP (Crédit Agricole)"; either part may be missing.
+// "AGRIFRPP (Crédit Agricole)", "AGRIFRPP", "Crédit Agricole (no BIC)" or
+// "(no BIC)".
 std::string BankText(const EBIC& bic, const Chaine& name) {
-  std::string text = bic.IsEmpty() ? "(no BIC)" : bic.GetBIC().ToUtf8();
+  if (bic.IsEmpty()) {
+    return name.IsEmpty() ? "(no BIC)" : name.ToUtf8() + " (no BIC)";
+  }
+  std::string text = bic.GetBIC().ToUtf8();
   if (!name.IsEmpty()) text += " (" + name.ToUtf8() + ")";
   return text;
 }

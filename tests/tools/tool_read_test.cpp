@@ -178,6 +178,25 @@ TEST_F(ToolReadTest, BrokenSepaFilesAreRefusedWithStatusOne) {
   }
 }
 
+TEST_F(ToolReadTest, ABrokenFixedWidthFileGivesTheReadersReason) {
+  constexpr Format kCfonb = ECreditTransferSerializer::FormatCFONB;
+  REQUIRE_READS_BACK(kCfonb);
+  const std::string written = Written(kCfonb, *SalariesDocument(), "ok.txt");
+  std::string content = *ReadFile(written);
+  // The first detail record loses ten characters: 150 instead of 160.
+  content.erase(162 + 100, 10);
+  const std::string path = Given("short-record.txt", content);
+  for (const char* command : {"show", "check"}) {
+    SCOPED_TRACE(command);
+    ToolRun run = Run({command, path});
+    EXPECT_EQ(run.status, 1) << run;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("orvsepa ") + command + ": " + path +
+                           ": not a readable CFONB (ETEBAC) credit transfer "
+                           "file: Le format de fichier n'est pas correct\n");
+  }
+}
+
 TEST_F(ToolReadTest, DirectDebitFilesAreNotReadAsCreditTransfers) {
   REQUIRE_READS_BACK(kSepa);
   std::unique_ptr<EDirectDebitSerializer> writer(
