@@ -40,6 +40,12 @@ const Command kCheckCommand = {
     "  --quality LEVEL     low (critical errors refuse), normal (errors too),\n"
     "                      strict (every finding refuses)\n"
     "\n"
+    "The stored levels are kept in $XDG_CONFIG_HOME/orvsepa/BDQL_orvsepa.ini\n"
+    "(~/.config/orvsepa when XDG_CONFIG_HOME is not set), in the section\n"
+    "named after the tool's version, as CT0 (SEPA), CT1 (CFONB), CT2\n"
+    "(Collectivit\xC3\xA9s) or CT3 (EFCI) = 0 (low), 1 (normal) or 2 "
+    "(strict).\n"
+    "\n"
     "Exit status: 0 when the export is allowed, 1 when it is refused or the\n"
     "file is not a credit transfer file, 2 on a usage error or a file that\n"
     "cannot be read.",
