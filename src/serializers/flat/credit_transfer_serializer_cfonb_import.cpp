@@ -68,13 +68,6 @@ Transfer ReadTransfer(const CfonbRecord& record) {
   return transfer;
 }
 
-// Records are separated by line ends or by nothing: a line end inside the
-// characters of a record means that a record of the file is shorter or longer
-// than 160 characters, and that its fields would be read shifted.
-bool IsWhole(const CfonbRecord& record) {
-  return record.View().find_first_of("\r\n") == std::string_view::npos;
-}
-
 }  // namespace
 
 bool ECreditTransferSerializerCFONB::Import(ECreditTransferData& data,
@@ -85,7 +78,7 @@ bool ECreditTransferSerializerCFONB::Import(ECreditTransferData& data,
     return false;
   }
   if (!record.Holds(cfonb::kRecordCode, cfonb::kHeaderCode) ||
-      !IsWhole(record)) {
+      !record.IsWhole()) {
     SetLastError(kNotCfonb);
     return false;
   }
@@ -102,14 +95,18 @@ bool ECreditTransferSerializerCFONB::Import(ECreditTransferData& data,
 
   // Details up to the first other record, the total normally; that record is
   // consumed and what follows it is not read.
-  while (Read(stream, record.Data(), cfonb::kRecordLength) &&
-         record.Holds(cfonb::kRecordCode, cfonb::kDetailCode)) {
-    // A shifted detail would give a wrong account or amount: the file is
-    // refused rather than read into a payment that nobody ordered.
-    if (!IsWhole(record)) {
+  while (Read(stream, record.Data(), cfonb::kRecordLength)) {
+    // A line end among the characters read means a record of the wrong
+    // length: a detail would give a wrong account or amount, any record but a
+    // total would end the details early and hide those after it. The file is
+    // refused rather than read into payments that nobody ordered; a total cut
+    // short is not read and does no harm.
+    if (!record.IsWhole() &&
+        !record.Holds(cfonb::kRecordCode, cfonb::kTotalCode)) {
       SetLastError(kNotCfonb);
       return false;
     }
+    if (!record.Holds(cfonb::kRecordCode, cfonb::kDetailCode)) break;
     block.Add(ReadTransfer(record));
   }
 

@@ -118,8 +118,13 @@ bool ECreditTransferSerializerCollectivites::Import(ECreditTransferData& data,
   block.SetCompteTP(Chaine(header.GetTrimmed(col::kTreasuryAccount)));
   const Chaine debtor_name(header.GetTrimmed(col::kName));
   block.SetDebtorName(debtor_name);
-  const std::optional<BDate> last_date = flat::ReadTransfers(
-      next, &ParseDate, kTransferFields, col::kDetailCode, block);
+  std::optional<BDate> last_date;
+  if (const char* failure = flat::ReadTransfers(
+          next, &ParseDate, kTransferFields, col::kDetailCode, col::kTotalCode,
+          block, last_date)) {
+    SetLastError(failure);
+    return false;
+  }
 
   // The document changes only once the whole file has been read.
   data.InitiatingParty().SetName(debtor_name);

@@ -134,8 +134,13 @@ bool ECreditTransferSerializerEFCI::Import(ECreditTransferData& data,
   block.SetDebtorAccountIdentification(HeaderAccount(header));
   block.SetDebtorName(
       Chaine(header.GetTrimmed(efci::header::kInitiatingPartyName)));
-  const std::optional<BDate> last_date = flat::ReadTransfers(
-      next, &ParseDate, kTransferFields, efci::kDetailCode, block);
+  std::optional<BDate> last_date;
+  if (const char* failure = flat::ReadTransfers(
+          next, &ParseDate, kTransferFields, efci::kDetailCode,
+          efci::kTotalCode, block, last_date)) {
+    SetLastError(failure);
+    return false;
+  }
 
   // The document changes only once the whole file has been read. The
   // initiating party takes the name field as it stands, its padding

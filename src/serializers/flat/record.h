@@ -137,6 +137,12 @@ class Record {
   std::string_view View() const {
     return std::string_view(bytes_.data(), Length);
   }
+  // False when a line end stands among the record's characters: a record of
+  // the file was shorter or longer than Length, and the fields of this one
+  // would be read shifted.
+  bool IsWhole() const {
+    return View().find_first_of("\r\n") == std::string_view::npos;
+  }
   // The Length bytes of the record, for the record reader to fill.
   char* Data() { return bytes_.data(); }
   const char* Data() const { return bytes_.data(); }

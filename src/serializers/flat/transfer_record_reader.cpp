@@ -34,7 +34,8 @@ Transfer ReadTransfer(const LongRecord& record, const TransferFields& fields) {
 const char* ReadHeader(const RecordSource& next, Field record_code,
                        std::string_view header_code, LongRecord& header) {
   if (!next(header)) return kNoHeader;
-  if (!header.Holds(record_code, header_code)) return kWrongFormat;
+  if (!header.Holds(record_code, header_code) || !header.IsWhole())
+    return kWrongFormat;
   return nullptr;
 }
 
@@ -47,17 +48,21 @@ EIBAN AccountFromRib(std::string_view bank_code, std::string_view branch_code,
   return EIBAN(rib);
 }
 
-std::optional<BDate> ReadTransfers(
-    const RecordSource& next, DateParser parse_date,
-    const TransferFields& fields, std::string_view detail_code,
-    ECreditTransferData::CPaymentInformation& block) {
-  std::optional<BDate> last_date;
+const char* ReadTransfers(const RecordSource& next, DateParser parse_date,
+                          const TransferFields& fields,
+                          std::string_view detail_code,
+                          std::string_view total_code,
+                          ECreditTransferData::CPaymentInformation& block,
+                          std::optional<BDate>& last_date) {
   LongRecord record;
-  while (next(record) && record.Holds(fields.record_code, detail_code)) {
+  while (next(record)) {
+    if (!record.IsWhole() && !record.Holds(fields.record_code, total_code))
+      return kWrongFormat;
+    if (!record.Holds(fields.record_code, detail_code)) break;
     last_date = parse_date(Chaine(record.Get(fields.date)));
     block.Add(ReadTransfer(record, fields));
   }
-  return last_date;
+  return nullptr;
 }
 
 }  // namespace orvsepa::flat

@@ -54,12 +54,20 @@ EIBAN AccountFromRib(std::string_view bank_code, std::string_view branch_code,
 
 // Reads the detail records that follow the header, as long as they open with
 // detail_code, into transfers of block; the record that ends them is consumed
-// and nothing after it is read. Returns the date of the last detail read, or
-// nothing when there was none.
-std::optional<BDate> ReadTransfers(
-    const RecordSource& next, DateParser parse_date,
-    const TransferFields& fields, std::string_view detail_code,
-    ECreditTransferData::CPaymentInformation& block);
+// and nothing after it is read. last_date becomes the date of the last detail
+// read, or stays empty when there was none. Null when the details were read;
+// otherwise the reason to give in LastError(). A line end among the characters
+// of a record means that a record of the wrong length stands before it or is
+// this one: a detail would be read shifted, into a wrong account or amount,
+// and any other record but a total would end the details early, hiding those
+// after it; the file is refused. A total cut short is not read and does no
+// harm.
+const char* ReadTransfers(const RecordSource& next, DateParser parse_date,
+                          const TransferFields& fields,
+                          std::string_view detail_code,
+                          std::string_view total_code,
+                          ECreditTransferData::CPaymentInformation& block,
+                          std::optional<BDate>& last_date);
 
 }  // namespace orvsepa::flat
 

@@ -422,6 +422,48 @@ TEST_F(CollectivitesReaderTest, KeepsTheDetailsReadBeforeACutRecord) {
   EXPECT_EQ(document_.Payment(0).TransactionCount(), 1u);
 }
 
+// A record of the wrong length would shift the fields of the records after
+// it: a wrong account or amount, or details lost. The file is refused and
+// the document left as it was; only a total cut short is harmless.
+TEST_F(CollectivitesReaderTest, RefusesRecordsOfAnotherLength) {
+  struct Case {
+    const char* name;
+    size_t record;  // 0 header, 1 and 2 details, 3 total
+    int change;     // characters added (or, negative, taken off the end)
+    bool read;
+  };
+  const Case cases[] = {
+      {"header one short", 0, -1, false},
+      {"first detail one short", 1, -1, false},
+      {"first detail one long", 1, +1, false},
+      {"last detail cut to 200", 2, -40, false},
+      {"last detail one long", 2, +1, false},
+      {"total one short", 3, -1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> records = WrittenRecords();
+    std::string& record = records[c.record];
+    if (c.change < 0) {
+      record.resize(record.size() - static_cast<size_t>(-c.change));
+    } else {
+      record.append(static_cast<size_t>(c.change), '0');
+    }
+    ECreditTransferData document;
+    document.InitiatingParty().SetName("HOTE");
+    EInetMemoryIStream stream(docs::FileOf(records), 100);
+    EXPECT_EQ(serializer_.Import(document, stream), c.read);
+    if (c.read) {
+      EXPECT_EQ(document.Payment(0).TransactionCount(), 2u);
+    } else {
+      EXPECT_EQ(serializer_.LastError(),
+                "Le format de fichier n'est pas correct");
+      EXPECT_EQ(document.PaymentsCount(), 0u);
+      EXPECT_EQ(document.InitiatingParty().Name(), "HOTE");
+    }
+  }
+}
+
 TEST_F(CollectivitesReaderTest, TakesTheCreationDateOfTheLastDetail) {
   std::vector<std::string> records = WrittenRecords();
   docs::Overwrite(records[2], 11, "311223");

@@ -303,6 +303,21 @@ TEST_F(CfonbReaderTest, RefusesDetailsOfAnotherLength) {
   EXPECT_EQ(document_->InitiatingParty().Name(), "HOTE");
 }
 
+TEST_F(CfonbReaderTest, ALongDetailIsRefusedAndACutTotalIsNot) {
+  // Records: header 0-161, details 162-323 and 324-485, total 486-647.
+  std::string long_detail = WrittenFile(true);
+  long_detail.insert(162 + 160, "0");
+  EXPECT_FALSE(Import(long_detail));
+  EXPECT_EQ(last_error_, kNotCfonb);
+  EXPECT_EQ(document_->PaymentsCount(), 0u);
+
+  Reset();
+  std::string cut_total = WrittenFile(true);
+  cut_total.erase(486 + 159, 1);
+  ASSERT_TRUE(Import(cut_total));
+  EXPECT_EQ(document_->Payment(0).TransactionCount(), 2u);
+}
+
 TEST_F(CfonbReaderTest, ExportedFileIsRecognisedAndReadBack) {
   docs::CtBlock block = docs::Block();
   block.Add(docs::Transfer("DUPONT", ECurrency::FromText("1234.56")));

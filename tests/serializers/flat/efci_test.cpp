@@ -290,6 +290,14 @@ TEST_F(EfciReaderTest, RefusesAFileWithoutHeader) {
   EXPECT_EQ(document_.PaymentsCount(), 0u);
 }
 
+TEST_F(EfciReaderTest, RefusesADetailOfAnotherLength) {
+  std::vector<std::string> records = WrittenRecords();
+  records[1].resize(200);
+  EXPECT_FALSE(Import(docs::FileOf(records)));
+  EXPECT_EQ(serializer_.LastError(), "Le format de fichier n'est pas correct");
+  EXPECT_EQ(document_.PaymentsCount(), 0u);
+}
+
 TEST_F(EfciReaderTest, AHeaderAndTotalGiveAnEmptyBlock) {
   const std::vector<std::string> records = WrittenRecords();
   ASSERT_TRUE(Import(docs::FileOf({records[0], records[2]})));
