@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -129,12 +130,19 @@ TEST_F(ETimeStampTest, FromLocalDateIsLocalMidnight) {
 }
 
 TEST_F(ETimeStampTest, NowIsTheSystemClock) {
-  const int64_t before = static_cast<int64_t>(std::time(nullptr)) * 1000;
+  // Read around the call from the same clock: time() may lag it by a few
+  // milliseconds, which once made this test fail.
+  const auto milliseconds = [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  const int64_t before = milliseconds();
   const ETimeStamp now = ETimeStamp::Now();
-  const int64_t after = (static_cast<int64_t>(std::time(nullptr)) + 1) * 1000;
+  const int64_t after = milliseconds();
   EXPECT_TRUE(now.IsSet());
   EXPECT_GE(now.Milliseconds(), before);
-  EXPECT_LT(now.Milliseconds(), after);
+  EXPECT_LE(now.Milliseconds(), after);
   EXPECT_LT(ETimeStamp::FromMilliseconds(1), now);
 }
 
