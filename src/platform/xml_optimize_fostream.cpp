@@ -1,10 +1,29 @@
 #include "orvsepa/platform/xml_optimize_fostream.h"
 
+#include <array>
+#include <cassert>
+#include <cstring>
+
 #include "orvsepa/platform/inet_exception.h"
+
+// The filter works on spans of each piece sent rather than byte by byte: the
+// bytes that pass unchanged are copied at once, from the last layout run taken
+// out to the next, so that a compact document costs one copy of its bytes.
+// Only a layout run or a '<' that ends a piece is held over to the next.
 
 namespace {
 
+constexpr int kLayoutOptions = EXMLOptimizeFOStream::OptimizeIndentation |
+                               EXMLOptimizeFOStream::OptimizeLineEnds;
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The characters that end a run of markup outside quotes.
+constexpr auto kMarkupStops = [] {
+  std::array<bool, 256> stops{};
+  stops['>'] = stops['"'] = stops['\''] = true;
+  return stops;
+}();
 
 }  // namespace
 
@@ -12,10 +31,10 @@ EXMLOptimizeFOStream::EXMLOptimizeFOStream(EInetOStream& target, int options)
     : EInetOStream(target.Encoding()), target_(target), options_(options) {}
 
 EXMLOptimizeFOStream::~EXMLOptimizeFOStream() {
-  if (state_ == State::kAfterLessThan) output_ += '<';
   // What follows the last markup is layout: with both options nothing is left
-  // to send.
+  // to send. A '<' held at the very end follows that white space.
   DecideLayout(false);
+  if (state_ == State::kAfterLessThan) output_ += '<';
   try {
     SendOutput();
   } catch (const EInetException&) {
@@ -31,65 +50,127 @@ void EXMLOptimizeFOStream::Flush() {
 }
 
 void EXMLOptimizeFOStream::Write(const char* data, size_t size) {
-  for (size_t i = 0; i < size; ++i) Filter(data[i]);
+  const char* p = data;
+  const char* const end = data + size;
+  // [pass, p) goes on unchanged.
+  const char* pass = data;
+  if (state_ == State::kAfterLessThan && p < end) {
+    // Blanks between a start tag and its own end tag are the element's value.
+    DecideLayout(after_start_tag_ && *p == '/');
+    output_ += '<';
+    StartMarkup(*p++);
+  }
+  while (p < end) {
+    p = state_ == State::kMarkup ? ScanMarkup(p, end) : ScanText(p, end, pass);
+  }
+  output_.append(pass, static_cast<size_t>(end - pass));
   // Everything decided goes on at once, so that a failure of the target
   // surfaces here.
   SendOutput();
 }
 
-void EXMLOptimizeFOStream::Filter(char c) {
-  switch (state_) {
-    case State::kText:
-      if (c == '<') {
-        state_ = State::kAfterLessThan;
-      } else if (blank_run_ && IsBlank(c)) {
-        blanks_ += c;
-      } else {
-        if (blank_run_) {
-          output_ += blanks_;
-          blanks_.clear();
-          blank_run_ = false;
+// From text up to the start of the next markup, or the end of the piece.
+const char* EXMLOptimizeFOStream::ScanText(const char* p, const char* end,
+                                           const char*& pass) {
+  if (blank_run_) {
+    const char* const run = p;
+    while (p < end && IsBlank(*p)) ++p;
+    // Held blanks began in an earlier piece, which this run continues.
+    assert(blanks_.empty() || run == pass);
+    if (p == end || (*p == '<' && p + 1 == end)) {
+      // Decided by what the next piece starts with.
+      output_.append(pass, static_cast<size_t>(run - pass));
+      blanks_.append(run, static_cast<size_t>(p - run));
+      pass = end;
+      if (p < end) state_ = State::kAfterLessThan;
+      return end;
+    }
+    if (*p == '<') {
+      const bool keep = after_start_tag_ && p[1] == '/';
+      DecideLayout(keep);
+      if (!keep && (options_ & kLayoutOptions) != 0 && run < p) {
+        output_.append(pass, static_cast<size_t>(run - pass));
+        if ((options_ & kLayoutOptions) != kLayoutOptions) {
+          AppendLayout(run, p, false);
         }
-        output_ += c;
+        pass = p;
       }
-      return;
-    case State::kAfterLessThan:
-      // Blanks between a start tag and its own end tag are the element's value.
-      DecideLayout(after_start_tag_ && c == '/');
-      output_ += '<';
-      output_ += c;
-      markup_ = c == '/'                 ? Markup::kEndTag
-                : (c == '?' || c == '!') ? Markup::kOther
-                                         : Markup::kStartTag;
+      blank_run_ = false;
+      StartMarkup(p[1]);
+      return p + 2;
+    }
+    // A text value that starts with white space keeps it all.
+    output_ += blanks_;
+    blanks_.clear();
+    blank_run_ = false;
+  }
+  const auto* less_than = static_cast<const char*>(
+      std::memchr(p, '<', static_cast<size_t>(end - p)));
+  if (less_than == nullptr) return end;
+  if (less_than + 1 == end) {
+    output_.append(pass, static_cast<size_t>(less_than - pass));
+    pass = end;
+    state_ = State::kAfterLessThan;
+    return end;
+  }
+  StartMarkup(less_than[1]);
+  return less_than + 2;
+}
+
+// From inside markup up to its closing '>', or the end of the piece.
+const char* EXMLOptimizeFOStream::ScanMarkup(const char* p, const char* end) {
+  const char* const start = p;
+  while (p < end) {
+    if (quote_ != 0) {
+      const auto* closing = static_cast<const char*>(
+          std::memchr(p, quote_, static_cast<size_t>(end - p)));
+      if (closing == nullptr) break;
       quote_ = 0;
-      previous_ = c;
-      state_ = State::kMarkup;
-      return;
-    case State::kMarkup:
-      output_ += c;
-      if (quote_ != 0) {
-        if (c == quote_) quote_ = 0;
-      } else if (c == '"' || c == '\'') {
-        quote_ = c;
-      } else if (c == '>') {
-        after_start_tag_ = markup_ == Markup::kStartTag && previous_ != '/';
-        blank_run_ = true;
-        state_ = State::kText;
-      }
-      previous_ = c;
-      return;
+      p = closing + 1;
+      continue;
+    }
+    while (p < end && !kMarkupStops[static_cast<unsigned char>(*p)]) ++p;
+    if (p == end) break;
+    if (*p != '>') {
+      quote_ = *p++;
+      continue;
+    }
+    const char before = p > start ? p[-1] : previous_;
+    after_start_tag_ = markup_ == Markup::kStartTag && before != '/';
+    blank_run_ = true;
+    state_ = State::kText;
+    previous_ = '>';
+    return p + 1;
+  }
+  if (end > start) previous_ = end[-1];
+  return end;
+}
+
+// The character after a '<'.
+void EXMLOptimizeFOStream::StartMarkup(char first) {
+  markup_ = first == '/'                     ? Markup::kEndTag
+            : (first == '?' || first == '!') ? Markup::kOther
+                                             : Markup::kStartTag;
+  quote_ = 0;
+  previous_ = first;
+  state_ = State::kMarkup;
+}
+
+void EXMLOptimizeFOStream::AppendLayout(const char* begin, const char* end,
+                                        bool keep) {
+  for (const char* p = begin; p < end; ++p) {
+    const bool line_end = *p == '\r' || *p == '\n';
+    if (keep || (line_end ? (options_ & OptimizeLineEnds) == 0
+                          : (options_ & OptimizeIndentation) == 0)) {
+      output_ += *p;
+    }
   }
 }
 
+// Settles the held blanks, if any.
 void EXMLOptimizeFOStream::DecideLayout(bool keep) {
   if (!blank_run_) return;
-  for (char c : blanks_) {
-    const bool line_end = c == '\r' || c == '\n';
-    if (keep || (line_end ? (options_ & OptimizeLineEnds) == 0
-                          : (options_ & OptimizeIndentation) == 0)) {
-      output_ += c;
-    }
-  }
+  AppendLayout(blanks_.data(), blanks_.data() + blanks_.size(), keep);
   blanks_.clear();
   blank_run_ = false;
 }
