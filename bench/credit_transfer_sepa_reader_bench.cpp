@@ -44,22 +44,6 @@ std::string Message(int64_t transfers) {
   return xml;
 }
 
-void BM_XMLReaderRead(benchmark::State& state) {
-  const std::string xml = Message(state.range(0));
-  for (auto _ : state) {
-    EInetMemoryIStream stream(xml);
-    EXMLReader reader;
-    benchmark::DoNotOptimize(reader.Read(&stream));
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.SetBytesProcessed(
-      static_cast<int64_t>(state.iterations() * xml.size()));
-}
-BENCHMARK(BM_XMLReaderRead)
-    ->Arg(1000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-
 void BM_CreditTransferSEPAImport(benchmark::State& state) {
   const std::string xml = Message(state.range(0));
   ECreditTransferSerializerSEPA serializer;

@@ -1,6 +1,10 @@
 #include "orvsepa/platform/xml_optimize_fostream.h"
 
-#include <array>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <bit>
 #include <cassert>
 #include <cstring>
 
@@ -18,12 +22,55 @@ constexpr int kLayoutOptions = EXMLOptimizeFOStream::OptimizeIndentation |
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The characters that end a run of markup outside quotes.
-constexpr auto kMarkupStops = [] {
-  std::array<bool, 256> stops{};
-  stops['>'] = stops['"'] = stops['\''] = true;
-  return stops;
-}();
+bool IsMarkupStop(char c) { return c == '>' || c == '"' || c == '\''; }
+
+// The two searches below look at 16 bytes at a time where SSE2 is there (every
+// x86-64 processor): layout runs and tags are short, but a byte-at-a-time loop
+// over them costs more than the writer that produced them.
+#if defined(__SSE2__)
+__m128i Load16(const char* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+__m128i Equal(__m128i bytes, char c) {
+  return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c));
+}
+
+// The positions of the 16 bytes that match, one bit each.
+unsigned Bits(__m128i matches) {
+  return static_cast<unsigned>(_mm_movemask_epi8(matches));
+}
+#endif
+
+// The first byte of [p, end) that is not white space, or end.
+const char* SkipBlanks(const char* p, const char* end) {
+#if defined(__SSE2__)
+  for (; end - p >= 16; p += 16) {
+    const __m128i bytes = Load16(p);
+    const unsigned blanks = Bits(
+        _mm_or_si128(_mm_or_si128(Equal(bytes, ' '), Equal(bytes, '\n')),
+                     _mm_or_si128(Equal(bytes, '\r'), Equal(bytes, '\t'))));
+    if (blanks != 0xFFFF) return p + std::countr_one(blanks);
+  }
+#endif
+  while (p < end && IsBlank(*p)) ++p;
+  return p;
+}
+
+// The first '>' or quote of [p, end), or end.
+const char* FindMarkupStop(const char* p, const char* end) {
+#if defined(__SSE2__)
+  for (; end - p >= 16; p += 16) {
+    const __m128i bytes = Load16(p);
+    const unsigned stops =
+        Bits(_mm_or_si128(Equal(bytes, '>'),
+                          _mm_or_si128(Equal(bytes, '"'), Equal(bytes, '\''))));
+    if (stops != 0) return p + std::countr_zero(stops);
+  }
+#endif
+  while (p < end && !IsMarkupStop(*p)) ++p;
+  return p;
+}
 
 }  // namespace
 
@@ -74,7 +121,7 @@ const char* EXMLOptimizeFOStream::ScanText(const char* p, const char* end,
                                            const char*& pass) {
   if (blank_run_) {
     const char* const run = p;
-    while (p < end && IsBlank(*p)) ++p;
+    p = SkipBlanks(p, end);
     // Held blanks began in an earlier piece, which this run continues.
     assert(blanks_.empty() || run == pass);
     if (p == end || (*p == '<' && p + 1 == end)) {
@@ -129,7 +176,7 @@ const char* EXMLOptimizeFOStream::ScanMarkup(const char* p, const char* end) {
       p = closing + 1;
       continue;
     }
-    while (p < end && !kMarkupStops[static_cast<unsigned char>(*p)]) ++p;
+    p = FindMarkupStop(p, end);
     if (p == end) break;
     if (*p != '>') {
       quote_ = *p++;
