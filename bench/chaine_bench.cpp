@@ -12,7 +12,8 @@ void BM_ChaineCombinePath(benchmark::State& state) {
 BENCHMARK(BM_ChaineCombinePath);
 
 void BM_ChaineFormat(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(Chaine::Format("Transaction[%d]", 42));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Chaine::Format("Transaction[%d]", 42));
 }
 BENCHMARK(BM_ChaineFormat);
 

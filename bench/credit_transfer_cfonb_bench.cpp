@@ -1,78 +1,74 @@
-// Writing and reading a CFONB 160 credit transfer file: one block of many
-// transfers, from the document model to the bytes and back.
+// CFONB 160-character files: writing credit transfers and direct debits, and
+// reading credit transfers back, in memory and on the disk.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "orvsepa/foundation/currency.h"
-#include "orvsepa/foundation/date.h"
-#include "orvsepa/model/credit_transfer/credit_transfer_data.h"
-#include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
-#include "orvsepa/platform/inet_memory_istream.h"
-#include "orvsepa/platform/inet_memory_ostream.h"
 #include "orvsepa/serializers/flat/credit_transfer_serializer_cfonb.h"
+#include "orvsepa/serializers/flat/direct_debit_serializer_cfonb.h"
+#include "serializers/flat/cfonb_format.h"
+#include "support/documents.h"
+#include "support/serializer_runs.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using EBlock = ECreditTransferData::CPaymentInformation;
-using ETransfer = EBlock::CCreditTransferTransactionInformation;
+using orvsepa::bench::Target;
+using orvsepa::flat::cfonb::kRecordLength;
 
-ECreditTransferData Document(long transfers) {
-  ECreditTransferData document("BENCH");
-  document.InitiatingParty().SetName("SOCIETE EXEMPLE");
-  EBlock block;
-  block.SetPaymentInformationIdentification("LOT-1");
-  block.SetDebtorName("SOCIETE EXEMPLE");
-  block.SetDebtorAccount(EIBAN(Chaine("FR7630006000011234567890189")),
-                         EBIC(Chaine("AGRIFRPP")));
-  block.SetEmetteurCFONB("123456");
-  block.SetRequestedDate(BDate(15, 6, 2024));
-  ETransfer transfer;
-  transfer.SetEndToEndIdentification("FACT-000123");
-  transfer.SetCreditorName("Soci\xE9t\xE9 G\xE9n\xE9rale d'Entreprise & Fils");
-  transfer.SetCreditorAccount(EIBAN(Chaine("FR1420041010050500013M02606")),
-                              EBIC(Chaine("PSSTFRPPLIL")), "La Banque Postale");
-  transfer.SetInstructedAmount(ECurrency(1250.4), "EUR");
-  transfer.SetUnstructuredRemittanceInformation("Facture de mai, r\xE9gl\xE9");
-  for (long i = 0; i < transfers; ++i) block.Add(transfer);
-  document.Add(block);
-  return document;
-}
-
-std::string File(const ECreditTransferData& document) {
+void BM_CreditTransferCFONBExport(benchmark::State& state, Target target) {
+  const ECreditTransferData document =
+      orvsepa::bench::CreditTransferDocument(state.range(0));
   ECreditTransferSerializerCFONB serializer;
-  EInetMemoryOStream stream;
-  serializer.Export(document, stream);
-  return stream.Content();
+  const size_t bytes = orvsepa::bench::RunExport(state, serializer, document,
+                                                 target, state.range(0));
+  orvsepa::bench::ReportRecords(state, bytes, kRecordLength);
 }
+BENCHMARK_CAPTURE(BM_CreditTransferCFONBExport, memory, Target::kMemory)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreditTransferCFONBExport, file, Target::kFile)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-void BM_CreditTransferCfonbExport(benchmark::State& state) {
-  const ECreditTransferData document = Document(state.range(0));
+void BM_CreditTransferCFONBImport(benchmark::State& state, Target target) {
+  const orvsepa::test::TempFolder folder;
+  const std::string path = folder.Child("virements.txt");
   ECreditTransferSerializerCFONB serializer;
-  size_t bytes = 0;
-  for (auto _ : state) {
-    EInetMemoryOStream stream;
-    serializer.Export(document, stream);
-    bytes = stream.Content().size();
-    benchmark::DoNotOptimize(bytes);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
-  state.SetItemsProcessed(state.range(0) * state.iterations());
+  const size_t bytes = orvsepa::bench::ExportToFile(
+      state, serializer, orvsepa::bench::CreditTransferDocument(state.range(0)),
+      path);
+  if (bytes == 0) return;
+  orvsepa::bench::RunImport(state, serializer, path, target);
+  orvsepa::bench::ReportRecords(state, bytes, kRecordLength);
 }
-BENCHMARK(BM_CreditTransferCfonbExport)->Arg(100)->Arg(10000);
+BENCHMARK_CAPTURE(BM_CreditTransferCFONBImport, memory, Target::kMemory)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreditTransferCFONBImport, file, Target::kFile)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-void BM_CreditTransferCfonbImport(benchmark::State& state) {
-  const std::string file = File(Document(state.range(0)));
-  ECreditTransferSerializerCFONB serializer;
-  for (auto _ : state) {
-    ECreditTransferData document;
-    EInetMemoryIStream stream(file);
-    benchmark::DoNotOptimize(serializer.Import(document, stream));
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(file.size()) *
-                          state.iterations());
-  state.SetItemsProcessed(state.range(0) * state.iterations());
+void BM_DirectDebitCFONBExport(benchmark::State& state) {
+  const EDirectDebitData document =
+      orvsepa::bench::DirectDebitDocument(state.range(0));
+  EDirectDebitSerializerCFONB serializer;
+  const size_t bytes = orvsepa::bench::RunExport(
+      state, serializer, document, Target::kMemory, state.range(0));
+  orvsepa::bench::ReportRecords(state, bytes, kRecordLength);
 }
-BENCHMARK(BM_CreditTransferCfonbImport)->Arg(100)->Arg(10000);
+BENCHMARK(BM_DirectDebitCFONBExport)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

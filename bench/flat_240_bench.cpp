@@ -1,71 +1,105 @@
+// The 240-character files: public-sector credit transfers (written and read)
+// and direct debits (written), and EFCI credit transfers (written and read).
 #include <benchmark/benchmark.h>
 
-#include "orvsepa/foundation/currency.h"
-#include "orvsepa/model/credit_transfer/credit_transfer_data.h"
-#include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
-#include "orvsepa/platform/inet_memory_istream.h"
-#include "orvsepa/platform/inet_memory_ostream.h"
+#include <string>
+
 #include "orvsepa/serializers/flat/credit_transfer_serializer_collectivites.h"
 #include "orvsepa/serializers/flat/credit_transfer_serializer_efci.h"
+#include "orvsepa/serializers/flat/direct_debit_serializer_collectivites.h"
+#include "serializers/flat/collectivites_format.h"
+#include "serializers/flat/efci_format.h"
+#include "support/documents.h"
+#include "support/serializer_runs.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using Block = ECreditTransferData::CPaymentInformation;
-using Transfer = Block::CCreditTransferTransactionInformation;
+using orvsepa::bench::Target;
 
-// One block of n transfers between French accounts.
-ECreditTransferData Document(int n) {
-  Block block;
-  block.SetDebtorName("Mairie de Saint-\xC9tienne");
-  block.SetCompteTP("TP1234");
-  block.SetDebtorAccount(EIBAN(Chaine("FR7630006000011234567890189")),
-                         EBIC(Chaine("AGRIFRPP")));
-  for (int i = 0; i < n; ++i) {
-    Transfer transfer;
-    transfer.SetCreditorName("Soci\xE9t\xE9 des eaux & fils");
-    transfer.SetCreditorAccount(EIBAN(Chaine("FR1420041010050500013M02606")),
-                                EBIC(Chaine("PSSTFRPPLIL")),
-                                "La Banque Postale");
-    transfer.SetInstructedAmount(ECurrency::FromText("1234.56"), "EUR");
-    transfer.SetUnstructuredRemittanceInformation("Facture 2024-117, r\xE9gie");
-    block.Add(transfer);
-  }
-  ECreditTransferData document("BENCH");
-  document.InitiatingParty().SetName("Mairie");
-  document.Add(block);
-  return document;
-}
+static_assert(orvsepa::flat::collectivites::kRecordLength ==
+              orvsepa::flat::efci::kRecordLength);
+constexpr size_t kRecordLength = orvsepa::flat::efci::kRecordLength;
 
 template <typename Serializer>
-void BM_Write240(benchmark::State& state) {
+void Export240(benchmark::State& state, Target target) {
   const ECreditTransferData document =
-      Document(static_cast<int>(state.range(0)));
+      orvsepa::bench::CreditTransferDocument(state.range(0));
   Serializer serializer;
-  for (auto _ : state) {
-    EInetMemoryOStream stream;
-    serializer.Export(document, stream);
-    benchmark::DoNotOptimize(stream.Content().data());
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  const size_t bytes = orvsepa::bench::RunExport(state, serializer, document,
+                                                 target, state.range(0));
+  orvsepa::bench::ReportRecords(state, bytes, kRecordLength);
 }
-BENCHMARK_TEMPLATE(BM_Write240, ECreditTransferSerializerCollectivites)
-    ->Arg(1000);
-BENCHMARK_TEMPLATE(BM_Write240, ECreditTransferSerializerEFCI)->Arg(1000);
+
+void BM_CreditTransferCollectivitesExport(benchmark::State& state,
+                                          Target target) {
+  Export240<ECreditTransferSerializerCollectivites>(state, target);
+}
+void BM_CreditTransferEFCIExport(benchmark::State& state, Target target) {
+  Export240<ECreditTransferSerializerEFCI>(state, target);
+}
+BENCHMARK_CAPTURE(BM_CreditTransferCollectivitesExport, memory, Target::kMemory)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreditTransferCollectivitesExport, file, Target::kFile)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_CreditTransferEFCIExport, memory, Target::kMemory)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
 
 template <typename Serializer>
-void BM_Read240(benchmark::State& state) {
+void Import240(benchmark::State& state, Target target) {
+  const orvsepa::test::TempFolder folder;
+  const std::string path = folder.Child("virements.txt");
   Serializer serializer;
-  EInetMemoryOStream written;
-  serializer.Export(Document(static_cast<int>(state.range(0))), written);
-  for (auto _ : state) {
-    ECreditTransferData document;
-    EInetMemoryIStream stream(written.Content());
-    benchmark::DoNotOptimize(serializer.Import(document, stream));
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  const size_t bytes = orvsepa::bench::ExportToFile(
+      state, serializer, orvsepa::bench::CreditTransferDocument(state.range(0)),
+      path);
+  if (bytes == 0) return;
+  orvsepa::bench::RunImport(state, serializer, path, target);
+  orvsepa::bench::ReportRecords(state, bytes, kRecordLength);
 }
-BENCHMARK_TEMPLATE(BM_Read240, ECreditTransferSerializerCollectivites)
-    ->Arg(1000);
-BENCHMARK_TEMPLATE(BM_Read240, ECreditTransferSerializerEFCI)->Arg(1000);
+
+void BM_CreditTransferCollectivitesImport(benchmark::State& state,
+                                          Target target) {
+  Import240<ECreditTransferSerializerCollectivites>(state, target);
+}
+void BM_CreditTransferEFCIImport(benchmark::State& state, Target target) {
+  Import240<ECreditTransferSerializerEFCI>(state, target);
+}
+BENCHMARK_CAPTURE(BM_CreditTransferCollectivitesImport, memory, Target::kMemory)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreditTransferCollectivitesImport, file, Target::kFile)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_CreditTransferEFCIImport, memory, Target::kMemory)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DirectDebitCollectivitesExport(benchmark::State& state) {
+  const EDirectDebitData document =
+      orvsepa::bench::DirectDebitDocument(state.range(0));
+  EDirectDebitSerializerCollectivites serializer;
+  const size_t bytes = orvsepa::bench::RunExport(
+      state, serializer, document, Target::kMemory, state.range(0));
+  orvsepa::bench::ReportRecords(state, bytes, kRecordLength);
+}
+BENCHMARK(BM_DirectDebitCollectivitesExport)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

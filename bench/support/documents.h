@@ -1,0 +1,82 @@
+// The documents the serializer benchmarks write: one block of many
+// transactions, each filled as every format reads it, so that one document
+// serves every format of its kind.
+#ifndef ORVSEPA_BENCH_SUPPORT_DOCUMENTS_H_
+#define ORVSEPA_BENCH_SUPPORT_DOCUMENTS_H_
+
+#include <cstdint>
+
+#include "orvsepa/foundation/currency.h"
+#include "orvsepa/foundation/date.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
+#include "orvsepa/model/direct_debit/direct_debit_data.h"
+#include "orvsepa/model/direct_debit/direct_debit_transaction.h"
+
+namespace orvsepa::bench {
+
+// French accounts on both sides, a creditor with its SIRET, a remittance text
+// with accents; the end-to-end identification differs from one to the next.
+inline ECreditTransferData CreditTransferDocument(int64_t transfers) {
+  using EBlock = ECreditTransferData::CPaymentInformation;
+  ECreditTransferData document("BENCH");
+  document.InitiatingParty().SetName("SOCIETE EXEMPLE");
+  EBlock block;
+  block.SetPaymentInformationIdentification("LOT-1");
+  block.SetDebtorName("SOCIETE EXEMPLE");
+  block.SetDebtorAccount(EIBAN(Chaine("FR7630006000011234567890189")),
+                         EBIC(Chaine("AGRIFRPP")));
+  block.SetEmetteurCFONB("123456");
+  block.SetCompteTP("TP1234");
+  block.SetRequestedDate(BDate(15, 6, 2024));
+  EBlock::CCreditTransferTransactionInformation transfer;
+  transfer.SetCreditorName("Soci\xE9t\xE9 G\xE9n\xE9rale d'Entreprise & Fils");
+  transfer.SetCreditorSiret("73282932000074");
+  transfer.SetCreditorAccount(EIBAN(Chaine("FR1420041010050500013M02606")),
+                              EBIC(Chaine("PSSTFRPPLIL")), "La Banque Postale");
+  transfer.SetInstructedAmount(ECurrency(1250.4), "EUR");
+  transfer.SetUnstructuredRemittanceInformation("Facture de mai, r\xE9gl\xE9");
+  for (int64_t i = 0; i < transfers; ++i) {
+    transfer.SetEndToEndIdentification(
+        Chaine::Format("FACT-%08lld", static_cast<long long>(i)));
+    block.Add(transfer);
+  }
+  document.Add(block);
+  return document;
+}
+
+// Debits under one mandate each, from French accounts.
+inline EDirectDebitData DirectDebitDocument(int64_t debits) {
+  using EBlock = EDirectDebitData::CPaymentInformation;
+  EDirectDebitData document("BENCH");
+  document.InitiatingParty().SetName("SOCIETE EXEMPLE");
+  EBlock block;
+  block.SetPaymentInformationIdentification("LOT-1");
+  block.SetCreditorName("SOCIETE EXEMPLE");
+  block.SetCreditorAccount(EIBAN(Chaine("FR7630006000011234567890189")),
+                           EBIC(Chaine("AGRIFRPP")));
+  block.SetEmetteurCFONB("123456");
+  block.SetCompteTP("TP1234");
+  block.SetICS("FR12ZZZ123456");
+  block.SetLocalInstrument(
+      EBlock::CPaymentTypeInformation::LocalInstrumentCORE);
+  block.SetRequestedDate(BDate(15, 6, 2024));
+  EBlock::CDirectDebitTransactionInformation debit;
+  debit.SetInstructedAmount(ECurrency(49.9), "EUR");
+  debit.SetDebtorName("Soci\xE9t\xE9 G\xE9n\xE9rale d'Entreprise & Fils");
+  debit.SetDebtorAccount(EIBAN(Chaine("FR1420041010050500013M02606")),
+                         EBIC(Chaine("PSSTFRPPLIL")));
+  debit.SetUnstructuredRemittanceInformation("Abonnement de mai, r\xE9gl\xE9");
+  for (int64_t i = 0; i < debits; ++i) {
+    const Chaine number = Chaine::Format("%08lld", static_cast<long long>(i));
+    debit.SetEndToEndIdentification(Chaine("PRLV-") + number);
+    debit.SetMandate(Chaine("MANDAT-") + number, BDate(12, 3, 2021));
+    block.Add(debit);
+  }
+  document.Add(block);
+  return document;
+}
+
+}  // namespace orvsepa::bench
+
+#endif  // ORVSEPA_BENCH_SUPPORT_DOCUMENTS_H_

@@ -1,0 +1,117 @@
+// The loops of the serializer benchmarks: writing one document, or reading
+// one file, again and again, in memory or on the disk, with the throughput
+// and the growth of memory.
+#ifndef ORVSEPA_BENCH_SUPPORT_SERIALIZER_RUNS_H_
+#define ORVSEPA_BENCH_SUPPORT_SERIALIZER_RUNS_H_
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "orvsepa/foundation/chaine.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/platform/inet_memory_istream.h"
+#include "orvsepa/platform/inet_memory_ostream.h"
+#include "support/counters.h"
+#include "support/peak_memory.h"
+#include "support/temp_folder.h"
+
+namespace orvsepa::bench {
+
+// Where the document goes or the file comes from: a memory stream (whose
+// memory grows with the document), or a file through the serializer's file
+// export (a temporary file flushed to the disk and renamed) or file import.
+enum class Target { kMemory, kFile };
+
+// Writes document with serializer once per iteration and reports "tx" (the
+// given transactions), "bytes", "doc_bytes" and "peak_mem". Returns the bytes
+// of one document, 0 when writing failed.
+template <typename Serializer, typename Document>
+size_t RunExport(benchmark::State& state, Serializer& serializer,
+                 const Document& document, Target target,
+                 int64_t transactions) {
+  const orvsepa::test::TempFolder folder;
+  const std::string path = folder.Child("export");
+  size_t bytes = 0;
+  const PeakMemory peak;
+  for (auto _ : state) {
+    if (target == Target::kMemory) {
+      EInetMemoryOStream stream;
+      serializer.Export(document, stream);
+      bytes = stream.Content().size();
+    } else if (!serializer.Export(document, Chaine(path.c_str()))) {
+      state.SkipWithError(serializer.LastError().c_str());
+      return 0;
+    }
+  }
+  if (target == Target::kFile) {
+    std::error_code error;
+    bytes = static_cast<size_t>(std::filesystem::file_size(path, error));
+  }
+  ReportThroughput(state, "tx", transactions, bytes);
+  peak.Report(state);
+  return bytes;
+}
+
+// Adds "records", the rate of fixed-width records of record_length characters
+// and a line end each, from the bytes of one file.
+inline void ReportRecords(benchmark::State& state, size_t bytes,
+                          size_t record_length) {
+  const size_t records =
+      bytes / (record_length + EInetOStream::kEndOfLine.size());
+  state.counters["records"] = benchmark::Counter(
+      static_cast<double>(records) * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate);
+}
+
+// Writes document with serializer to the file path, for a reader benchmark.
+// Returns the bytes of the file, 0 with the benchmark skipped when it fails.
+template <typename Serializer, typename Document>
+size_t ExportToFile(benchmark::State& state, Serializer& serializer,
+                    const Document& document, const std::string& path) {
+  if (!serializer.Export(document, Chaine(path.c_str()))) {
+    state.SkipWithError(serializer.LastError().c_str());
+    return 0;
+  }
+  std::error_code error;
+  return static_cast<size_t>(std::filesystem::file_size(path, error));
+}
+
+// Reads the credit transfer file at path with serializer once per iteration,
+// from the disk or from a copy in memory, and reports "tx" (the transactions
+// read), "bytes", "doc_bytes" and "peak_mem". Returns the transactions read,
+// 0 when the file is refused.
+template <typename Serializer>
+int64_t RunImport(benchmark::State& state, Serializer& serializer,
+                  const std::string& path, Target target) {
+  const std::string content =
+      orvsepa::test::ReadFile(path).value_or(std::string());
+  int64_t transactions = 0;
+  const PeakMemory peak;
+  for (auto _ : state) {
+    ECreditTransferData document;
+    bool read = false;
+    if (target == Target::kMemory) {
+      EInetMemoryIStream stream(content);
+      read = serializer.Import(document, stream);
+    } else {
+      read = serializer.Import(document, Chaine(path.c_str()));
+    }
+    if (!read || document.PaymentsCount() == 0) {
+      state.SkipWithError("the file is not read back");
+      return 0;
+    }
+    transactions = document.Payment(0).TransactionCount();
+  }
+  ReportThroughput(state, "tx", transactions, content.size());
+  peak.Report(state);
+  return transactions;
+}
+
+}  // namespace orvsepa::bench
+
+#endif  // ORVSEPA_BENCH_SUPPORT_SERIALIZER_RUNS_H_
