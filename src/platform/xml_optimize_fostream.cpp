@@ -6,6 +6,8 @@
 
 #include <bit>
 #include <cassert>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "orvsepa/platform/inet_exception.h"
@@ -14,6 +16,13 @@
 // bytes that pass unchanged are copied at once, from the last layout run taken
 // out to the next, so that a compact document costs one copy of its bytes.
 // Only a layout run or a '<' that ends a piece is held over to the next.
+//
+// Where SSE2 is there (every x86-64 processor), the text is first read in
+// windows of 64 bytes turned into bit masks of its '<', '>', quotes and blanks,
+// and the tags and layout runs of a window are found from the masks: a
+// laid-out document has a tag or a run every few bytes, and a search per tag
+// costs more than the writer that produced it. What a window cannot settle (a
+// tag or a run that goes on past it) is left to the byte-wise path.
 
 namespace {
 
@@ -24,9 +33,6 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool IsMarkupStop(char c) { return c == '>' || c == '"' || c == '\''; }
 
-// The two searches below look at 16 bytes at a time where SSE2 is there (every
-// x86-64 processor): layout runs and tags are short, but a byte-at-a-time loop
-// over them costs more than the writer that produced them.
 #if defined(__SSE2__)
 __m128i Load16(const char* p) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -40,16 +46,47 @@ __m128i Equal(__m128i bytes, char c) {
 unsigned Bits(__m128i matches) {
   return static_cast<unsigned>(_mm_movemask_epi8(matches));
 }
+
+__m128i Blanks(__m128i bytes) {
+  return _mm_or_si128(_mm_or_si128(Equal(bytes, ' '), Equal(bytes, '\n')),
+                      _mm_or_si128(Equal(bytes, '\r'), Equal(bytes, '\t')));
+}
+
+constexpr unsigned kWindow = 64;
+
+// Where the characters the filter looks for are in a window, bit i for byte i.
+struct WindowMasks {
+  uint64_t less_than = 0;
+  uint64_t greater_than = 0;
+  uint64_t double_quotes = 0;
+  uint64_t single_quotes = 0;
+  uint64_t blanks = 0;
+};
+
+WindowMasks Classify(const char* p) {
+  WindowMasks masks;
+  for (unsigned i = 0; i < kWindow; i += 16) {
+    const __m128i bytes = Load16(p + i);
+    masks.less_than |= uint64_t{Bits(Equal(bytes, '<'))} << i;
+    masks.greater_than |= uint64_t{Bits(Equal(bytes, '>'))} << i;
+    masks.double_quotes |= uint64_t{Bits(Equal(bytes, '"'))} << i;
+    masks.single_quotes |= uint64_t{Bits(Equal(bytes, '\''))} << i;
+    masks.blanks |= uint64_t{Bits(Blanks(bytes))} << i;
+  }
+  return masks;
+}
+
+// The bits of mask at position from and after.
+uint64_t From(uint64_t mask, unsigned from) {
+  return from >= kWindow ? 0 : mask & (~uint64_t{0} << from);
+}
 #endif
 
 // The first byte of [p, end) that is not white space, or end.
 const char* SkipBlanks(const char* p, const char* end) {
 #if defined(__SSE2__)
   for (; end - p >= 16; p += 16) {
-    const __m128i bytes = Load16(p);
-    const unsigned blanks = Bits(
-        _mm_or_si128(_mm_or_si128(Equal(bytes, ' '), Equal(bytes, '\n')),
-                     _mm_or_si128(Equal(bytes, '\r'), Equal(bytes, '\t'))));
+    const unsigned blanks = Bits(Blanks(Load16(p)));
     if (blanks != 0xFFFF) return p + std::countr_one(blanks);
   }
 #endif
@@ -70,6 +107,10 @@ const char* FindMarkupStop(const char* p, const char* end) {
 #endif
   while (p < end && !IsMarkupStop(*p)) ++p;
   return p;
+}
+
+bool IsStartTag(char first) {
+  return first != '/' && first != '?' && first != '!';
 }
 
 }  // namespace
@@ -108,12 +149,98 @@ void EXMLOptimizeFOStream::Write(const char* data, size_t size) {
     StartMarkup(*p++);
   }
   while (p < end) {
+    if (state_ == State::kText && blanks_.empty()) {
+      p = ScanWindows(p, end, pass);
+      if (p == end) break;
+    }
     p = state_ == State::kMarkup ? ScanMarkup(p, end) : ScanText(p, end, pass);
   }
   output_.append(pass, static_cast<size_t>(end - pass));
   // Everything decided goes on at once, so that a failure of the target
   // surfaces here.
   SendOutput();
+}
+
+// Over whole windows from text at p, as long as each window settles some of
+// its bytes; stops in text with nothing held.
+const char* EXMLOptimizeFOStream::ScanWindows(const char* p, const char* end,
+                                              const char*& pass) {
+#if defined(__SSE2__)
+  // A window's last byte may need the one after it.
+  while (end - p > static_cast<ptrdiff_t>(kWindow)) {
+    const WindowMasks masks = Classify(p);
+    // The window is settled up to settled, where the text state is the one
+    // kept in blank_run_ and after_start_tag_.
+    unsigned settled = 0;
+    bool blank_run = blank_run_;
+    bool after_start_tag = after_start_tag_;
+    unsigned at = 0;
+    for (;;) {
+      if (blank_run) {
+        if (at >= kWindow) break;
+        const unsigned next =
+            at + static_cast<unsigned>(std::countr_one(masks.blanks >> at));
+        if (next >= kWindow) break;
+        if (p[next] != '<') {
+          // A text value that starts with white space keeps it all.
+          blank_run = false;
+          at = next;
+          continue;
+        }
+        if (!(after_start_tag && p[next + 1] == '/')) {
+          TakeOutLayout(p + at, p + next, pass);
+        }
+        at = next;
+      } else {
+        const uint64_t less_than = From(masks.less_than, at);
+        if (less_than == 0) {
+          settled = kWindow;
+          blank_run_ = false;
+          break;
+        }
+        at = static_cast<unsigned>(std::countr_zero(less_than));
+      }
+      // A '<' in text, the layout before it settled.
+      settled = at;
+      blank_run_ = false;
+      const char first = p[at + 1];
+      unsigned from = at + 2;
+      uint64_t stops = 0;
+      for (;;) {
+        stops =
+            From(masks.greater_than | masks.double_quotes | masks.single_quotes,
+                 from);
+        if (stops == 0) break;
+        const auto stop = static_cast<unsigned>(std::countr_zero(stops));
+        if (p[stop] == '>') {
+          from = stop;
+          break;
+        }
+        const uint64_t closing =
+            From(p[stop] == '"' ? masks.double_quotes : masks.single_quotes,
+                 stop + 1);
+        if (closing == 0) {
+          stops = 0;
+          break;
+        }
+        from = static_cast<unsigned>(std::countr_zero(closing)) + 1;
+      }
+      if (stops == 0) break;  // the markup goes on past the window
+      after_start_tag = IsStartTag(first) && p[from - 1] != '/';
+      blank_run = true;
+      at = from + 1;
+      settled = at;
+      blank_run_ = true;
+      after_start_tag_ = after_start_tag;
+    }
+    if (settled == 0) return p;
+    p += settled;
+  }
+#else
+  (void)end;
+  (void)pass;
+#endif
+  return p;
 }
 
 // From text up to the start of the next markup, or the end of the piece.
@@ -135,13 +262,7 @@ const char* EXMLOptimizeFOStream::ScanText(const char* p, const char* end,
     if (*p == '<') {
       const bool keep = after_start_tag_ && p[1] == '/';
       DecideLayout(keep);
-      if (!keep && (options_ & kLayoutOptions) != 0 && run < p) {
-        output_.append(pass, static_cast<size_t>(run - pass));
-        if ((options_ & kLayoutOptions) != kLayoutOptions) {
-          AppendLayout(run, p, false);
-        }
-        pass = p;
-      }
+      if (!keep) TakeOutLayout(run, p, pass);
       blank_run_ = false;
       StartMarkup(p[1]);
       return p + 2;
@@ -201,6 +322,18 @@ void EXMLOptimizeFOStream::StartMarkup(char first) {
   quote_ = 0;
   previous_ = first;
   state_ = State::kMarkup;
+}
+
+// The layout run [run, next), between two tags and not an element's value,
+// goes as the options say.
+void EXMLOptimizeFOStream::TakeOutLayout(const char* run, const char* next,
+                                         const char*& pass) {
+  if ((options_ & kLayoutOptions) == 0 || run == next) return;
+  output_.append(pass, static_cast<size_t>(run - pass));
+  if ((options_ & kLayoutOptions) != kLayoutOptions) {
+    AppendLayout(run, next, false);
+  }
+  pass = next;
 }
 
 void EXMLOptimizeFOStream::AppendLayout(const char* begin, const char* end,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,50 @@ TEST(EXMLOptimizeFOStream, SameResultWhereverPiecesBegin) {
             << "pieces from " << first << " and " << second;
       }
     }
+  }
+}
+
+// A long laid-out document, whose tags and layout runs fall anywhere in the
+// filter's windows of bytes and across them: the same result whole, in small
+// pieces and in pieces about a window long.
+TEST(EXMLOptimizeFOStream, LongDocumentSameInEveryPieceSize) {
+  const std::string long_name(80, 'N');
+  const std::string deep(70, ' ');
+  struct Element {
+    std::string laid_out;
+    std::string compact;
+  };
+  const Element elements[] = {
+      {"\r\n    <EndToEndId>FACT-000123</EndToEndId>",
+       "<EndToEndId>FACT-000123</EndToEndId>"},
+      {"\r\n  <InstdAmt Ccy=\"EUR\">1.50</InstdAmt>",
+       "<InstdAmt Ccy=\"EUR\">1.50</InstdAmt>"},
+      {"\r\n" + deep + "<Deep/>", "<Deep/>"},
+      {"\r\n <" + long_name + " a='x > \"y\"'>v</" + long_name + ">",
+       "<" + long_name + " a='x > \"y\"'>v</" + long_name + ">"},
+      {"\r\n  <Nm>  two  words </Nm>", "<Nm>  two  words </Nm>"},
+      {"\r\n  <Empty>\r\n  </Empty>", "<Empty>\r\n  </Empty>"},
+      {"\r\n  <Cdtr>\r\n    <Nm>A&amp;B</Nm>\r\n  </Cdtr>",
+       "<Cdtr><Nm>A&amp;B</Nm></Cdtr>"},
+      {"\t<Q x=\"'\" y='\"'/>", "<Q x=\"'\" y='\"'/>"},
+  };
+  std::string laid_out = "<?xml version=\"1.0\"?>\r\n<Document>";
+  std::string compact = "<?xml version=\"1.0\"?><Document>";
+  for (size_t i = 0; i < 300; ++i) {
+    const Element& element = elements[(i * 5 + i / 8) % std::size(elements)];
+    laid_out += element.laid_out;
+    compact += element.compact;
+  }
+  laid_out += "\r\n</Document>\r\n";
+  compact += "</Document>";
+  for (size_t piece : {laid_out.size(), size_t{1}, size_t{7}, size_t{64},
+                       size_t{65}, size_t{1000}}) {
+    SCOPED_TRACE(piece);
+    std::vector<size_t> cuts;
+    for (size_t at = piece; at < laid_out.size(); at += piece) {
+      cuts.push_back(at);
+    }
+    EXPECT_EQ(Filter(laid_out, 3, cuts), compact);
   }
 }
 

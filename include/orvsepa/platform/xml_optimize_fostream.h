@@ -41,9 +41,11 @@ class ORVSEPA_EXPORT EXMLOptimizeFOStream : public EInetOStream {
   enum class State { kText, kAfterLessThan, kMarkup };
   enum class Markup { kStartTag, kEndTag, kOther };
 
+  const char* ScanWindows(const char* p, const char* end, const char*& pass);
   const char* ScanText(const char* p, const char* end, const char*& pass);
   const char* ScanMarkup(const char* p, const char* end);
   void StartMarkup(char first);
+  void TakeOutLayout(const char* run, const char* next, const char*& pass);
   void AppendLayout(const char* begin, const char* end, bool keep);
   void DecideLayout(bool keep);
   void SendOutput();
