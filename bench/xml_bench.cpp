@@ -24,7 +24,7 @@ using orvsepa::bench::CountingStream;
 using orvsepa::bench::PeakMemory;
 using orvsepa::bench::ReportThroughput;
 
-// One credit transfer transaction: 25 elements, as the SEPA writer produces.
+// One credit transfer transaction: 27 elements, as the SEPA writer produces.
 void WriteBlock(EXMLGenElement& parent, int64_t i) {
   EXMLGenElement& tx = parent.Add("CdtTrfTxInf");
   EXMLGenElement& id = tx["PmtId"];

@@ -88,8 +88,14 @@ size_t ExportToFile(benchmark::State& state, Serializer& serializer,
 template <typename Serializer>
 int64_t RunImport(benchmark::State& state, Serializer& serializer,
                   const std::string& path, Target target) {
+  std::error_code error;
+  const auto bytes =
+      static_cast<size_t>(std::filesystem::file_size(path, error));
+  // The copy in memory is made before the measure starts.
   const std::string content =
-      orvsepa::test::ReadFile(path).value_or(std::string());
+      target == Target::kMemory
+          ? orvsepa::test::ReadFile(path).value_or(std::string())
+          : std::string();
   int64_t transactions = 0;
   const PeakMemory peak;
   for (auto _ : state) {
@@ -107,7 +113,7 @@ int64_t RunImport(benchmark::State& state, Serializer& serializer,
     }
     transactions = document.Payment(0).TransactionCount();
   }
-  ReportThroughput(state, "tx", transactions, content.size());
+  ReportThroughput(state, "tx", transactions, bytes);
   peak.Report(state);
   return transactions;
 }
