@@ -18,9 +18,10 @@ constexpr size_t kFirstNeed = 6;
 // A first CFONB record (160 characters) and what follows it.
 constexpr size_t kCfonbNeed = 164;
 constexpr size_t kCfonbRecordLength = 160;
-// The same for the 240-character public-sector and EFCI records.
-constexpr size_t kRecord240Need = 244;
+// A first 240-character public-sector or EFCI record and the character after
+// it, which is all the test of these formats looks at.
 constexpr size_t kRecord240Length = 240;
+constexpr size_t kRecord240Need = kRecord240Length + 1;
 // Positions 18 to 21 of an EFCI header hold "0001".
 constexpr size_t kEfciMarkOffset = 17;
 constexpr size_t kEfciMarkLength = 4;
