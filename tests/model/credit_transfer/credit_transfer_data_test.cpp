@@ -243,6 +243,22 @@ TEST(ECreditTransferData, HeaderComesFromTheConstructor) {
   EXPECT_TRUE(HasNoFinding(Validate(stamped)));
 }
 
+TEST(ECreditTransferData, OnlyBlockReportsAtTheDocumentAndUnnamedTransferByIndex) {
+  ECreditTransferData document("ACME");
+  Block block = ValidBlock("ACME Industries");
+  block.Add(ValidTransfer("Dupont", 10));
+  Transfer unnamed = ValidTransfer("", 20);
+  unnamed.SetPurpose("SALARY");
+  block.Add(unnamed);
+  document.Add(block);
+
+  EBankingDataValidationMessageCollection messages;
+  document.GetValidationMessages(messages);
+  EXPECT_EQ(messages.Summary(),
+            "Transaction[2]\\Nature du paiement: Le code fait plus de 4 "
+            "caract\xE8res");
+}
+
 TEST(CreditTransferBlock, NewBlockHasItsDefaultsAndOneFinding) {
   const Block block;
   EXPECT_EQ(block.PaymentMethod().ToUtf8(), "TRF");
