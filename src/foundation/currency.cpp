@@ -63,6 +63,16 @@ ECurrency::ECurrency(long units) : ECurrency(static_cast<long long>(units)) {}
 ECurrency::ECurrency(long long units)
     : raw_(units >= -kMaxUnits && units <= kMaxUnits ? units * kScale : 0) {}
 
+ECurrency::ECurrency(unsigned int units) : raw_(int64_t{units} * kScale) {}
+
+ECurrency::ECurrency(unsigned long units)
+    : ECurrency(static_cast<unsigned long long>(units)) {}
+
+ECurrency::ECurrency(unsigned long long units)
+    : raw_(units <= static_cast<unsigned long long>(kMaxUnits)
+               ? static_cast<int64_t>(units) * kScale
+               : 0) {}
+
 ECurrency::ECurrency(double x) {
   const double magnitude = std::fabs(x);
   if (!(magnitude < 1e14)) return;  // also refuses NaN

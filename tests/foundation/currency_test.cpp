@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -29,6 +30,13 @@ TEST(ECurrency, FromWholeNumberCountsUnits) {
   EXPECT_EQ(ECurrency(-3L).Raw(), -30000);
   EXPECT_EQ(ECurrency(123456789012LL).Raw(), 1234567890120000);
   EXPECT_EQ(ECurrency(std::numeric_limits<long long>::max()).Raw(), 0);
+  EXPECT_EQ(ECurrency(3u).Raw(), 30000);
+  EXPECT_EQ(ECurrency(std::numeric_limits<unsigned int>::max()).Raw(),
+            int64_t{std::numeric_limits<unsigned int>::max()} * 10000);
+  EXPECT_EQ(ECurrency(size_t{12}).Raw(), 120000);
+  EXPECT_EQ(ECurrency(922337203685477ULL).Raw(), 9223372036854770000);
+  EXPECT_EQ(ECurrency(922337203685478ULL).Raw(), 0);
+  EXPECT_EQ(ECurrency(std::numeric_limits<unsigned long long>::max()).Raw(), 0);
   EXPECT_EQ(ECurrency().Raw(), 0);
 }
 

@@ -19,6 +19,10 @@ class ORVSEPA_EXPORT ECurrency {
   ECurrency(int units);   // NOLINT: amounts are written as numbers everywhere
   ECurrency(long units);  // NOLINT
   ECurrency(long long units);  // NOLINT
+  // Unsigned counts (TransactionCount(), sizes) convert as whole units too.
+  ECurrency(unsigned int units);        // NOLINT
+  ECurrency(unsigned long units);       // NOLINT
+  ECurrency(unsigned long long units);  // NOLINT
   // 0 when |x| is not below 1e14 (or x is not a number); otherwise the whole
   // ten-thousandths of |x|, plus one when the discarded fraction is above one
   // half, with the sign of x: 0.00005 gives 0, 0.00006 one ten-thousandth.
