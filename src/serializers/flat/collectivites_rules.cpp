@@ -37,4 +37,10 @@ bool CheckTotal(const CentsTotal& total,
   return CheckTotalFits(total, total::kAmount, messages, context);
 }
 
+bool CheckRecordCount(unsigned int operations,
+                      EBankingDataValidationMessageCollection& messages,
+                      const Chaine& context) {
+  return flat::CheckRecordCount(operations, kSequenceNumber, messages, context);
+}
+
 }  // namespace orvsepa::flat::collectivites

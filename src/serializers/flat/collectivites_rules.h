@@ -61,6 +61,12 @@ void CheckOrderingName(const Chaine& name, const Roles& roles,
                               EBankingDataValidationMessageCollection& messages,
                               const Chaine& context);
 
+// An error at context when a file of `operations` details has more records
+// than the 6-digit sequence numbers can count. False when it was added.
+[[nodiscard]] bool CheckRecordCount(
+    unsigned int operations, EBankingDataValidationMessageCollection& messages,
+    const Chaine& context);
+
 }  // namespace orvsepa::flat::collectivites
 
 #endif  // ORVSEPA_SRC_SERIALIZERS_FLAT_COLLECTIVITES_RULES_H_

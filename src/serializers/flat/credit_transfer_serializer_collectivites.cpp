@@ -94,6 +94,8 @@ bool ECreditTransferSerializerCollectivites::CanExport(
     total.Add(operation.cents);
   }
   if (!col::CheckTotal(total, messages, root)) result = false;
+  if (!col::CheckRecordCount(block.TransactionCount(), messages, root))
+    result = false;
   return result && !messages.HasMessage(level);
 }
 

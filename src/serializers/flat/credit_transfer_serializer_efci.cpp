@@ -113,6 +113,9 @@ bool ECreditTransferSerializerEFCI::CanExport(
             flat::OperationContext(root, transfer.CreditorName(), i)))
       result = false;
   }
+  if (!flat::CheckRecordCount(block.TransactionCount(), efci::kSequenceNumber,
+                              messages, root))
+    result = false;
   return result && !messages.HasMessage(level);
 }
 

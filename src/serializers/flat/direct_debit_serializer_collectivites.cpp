@@ -87,5 +87,7 @@ bool EDirectDebitSerializerCollectivites::CanExport(
     total.Add(operation.cents);
   }
   if (!col::CheckTotal(total, messages, root)) result = false;
+  if (!col::CheckRecordCount(block.TransactionCount(), messages, root))
+    result = false;
   return result && !messages.HasMessage(level);
 }

@@ -50,4 +50,14 @@ bool CheckTotalFits(const CentsTotal& total, Field field,
   return false;
 }
 
+bool CheckRecordCount(unsigned int operations, Field sequence_field,
+                      EBankingDataValidationMessageCollection& messages,
+                      const Chaine& context) {
+  // The header and the total around the details.
+  const int64_t last_record = static_cast<int64_t>(operations) + 2;
+  if (FitsIn(last_record, sequence_field)) return true;
+  messages.AddError(kTooManyOperations, context);
+  return false;
+}
+
 }  // namespace orvsepa::flat

@@ -33,6 +33,11 @@ inline constexpr const char* kAmountTooLarge =
     "Le montant est trop \xE9lev\xE9 pour le format";
 inline constexpr const char* kTotalTooLarge =
     "Le montant total est trop \xE9lev\xE9 pour le format";
+// Every record of the 240-character files carries its number in the file: a
+// file of more records than that field can number is refused rather than
+// written with numbers cut short.
+inline constexpr const char* kTooManyOperations =
+    "Le nombre d'op\xE9rations est trop \xE9lev\xE9 pour le format";
 
 using Transaction = EPaymentData::CPaymentInformation::CTransactionInformation;
 
@@ -90,6 +95,13 @@ class CentsTotal {
     EBankingDataValidationMessageCollection& messages, const Chaine& context);
 [[nodiscard]] bool CheckTotalFits(
     const CentsTotal& total, Field field,
+    EBankingDataValidationMessageCollection& messages, const Chaine& context);
+
+// An error kTooManyOperations at context when a file of `operations` detail
+// records, a header and a total, numbers its last record past what the
+// sequence field holds. False when the finding was added.
+[[nodiscard]] bool CheckRecordCount(
+    unsigned int operations, Field sequence_field,
     EBankingDataValidationMessageCollection& messages, const Chaine& context);
 
 }  // namespace orvsepa::flat

@@ -154,4 +154,30 @@ TEST(CheckAmountFits, RefusesWhatTheFieldCannotHold) {
                 Finding(Message::LevelError, flat::kTotalTooLarge, "C")}));
 }
 
+TEST(CheckRecordCount, RefusesFilesPastTheSequenceField) {
+  // A header, the details and a total, numbered from 1 in six digits.
+  constexpr flat::Field kSequence{3, 6};
+  const struct {
+    unsigned int operations;
+    bool result;
+  } cases[] = {
+      {0, true},       {1, true},
+      {999997, true},  // the total is record 999999
+      {999998, false}, {std::numeric_limits<unsigned int>::max(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.operations);
+    EBankingDataValidationMessageCollection messages;
+    EXPECT_EQ(flat::CheckRecordCount(c.operations, kSequence, messages, "R"),
+              c.result);
+    EXPECT_EQ(FindingLines(messages),
+              c.result ? std::vector<std::string>{}
+                       : std::vector<std::string>{Finding(
+                             Message::LevelError,
+                             "Le nombre d'op\xE9rations est trop \xE9lev\xE9 "
+                             "pour le format",
+                             "R")});
+  }
+}
+
 }  // namespace
