@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kSingleBlock =
-    "Le format n'accepte qu'un seul lot d'op\xE9rations";
 constexpr const char* kEurosOnly =
     "Le format n'accepte que les montants en Euros";
 constexpr const char* kCreditorRibInvalid =
@@ -44,7 +42,7 @@ bool ECreditTransferSerializerFlat::CanExport(
   bool result = ECreditTransferSerializer::CanExport(data, messages, level);
   const Chaine& root = Context();
   if (data.PaymentsCount() != 1) {
-    messages.AddError(kSingleBlock, root);
+    messages.AddError(orvsepa::flat::kSingleBlock, root);
     result = KeepsResult(result, level);
   }
   // Without a block there is no account and no transfer to check.

@@ -65,7 +65,10 @@ bool EDirectDebitSerializerCFONB::CanExport(
   cfonb::CheckInitiatingPartyName(data.InitiatingParty().Name(), messages,
                                   root);
   // Without a block there is no file to write, whatever the level.
-  if (!data.HasPayment()) return false;
+  if (!data.HasPayment()) {
+    messages.AddError(flat::kSingleBlock, root);
+    return false;
+  }
 
   // The account findings are critical errors or warnings: they count through
   // the level test below, like every other finding of this check.

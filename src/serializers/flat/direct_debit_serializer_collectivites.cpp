@@ -61,10 +61,13 @@ bool EDirectDebitSerializerCollectivites::CanExport(
     const EDirectDebitData& data,
     EBankingDataValidationMessageCollection& messages, Level level) const {
   bool result = EDirectDebitSerializer::CanExport(data, messages, level);
-  // Without a block there is no file to write, whatever the level.
-  if (!data.HasPayment()) return false;
-
   const Chaine& root = Context();
+  // Without a block there is no file to write, whatever the level.
+  if (!data.HasPayment()) {
+    messages.AddError(orvsepa::flat::kSingleBlock, root);
+    return false;
+  }
+
   const Block& block = data.Payment(0);
   col::CheckOrderingName(block.CreditorName(), col::kDirectDebitRoles, messages,
                          root);

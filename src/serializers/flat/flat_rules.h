@@ -15,6 +15,12 @@
 
 namespace orvsepa::flat {
 
+// A file of these formats holds exactly one block: the error of a document
+// with none or several. Direct debits report it only for none, which leaves
+// no file to write.
+inline constexpr const char* kSingleBlock =
+    "Le format n'accepte qu'un seul lot d'op\xE9rations";
+
 // Findings shared by several flat formats.
 inline constexpr const char* kFromFrenchAccount =
     "Le format ne peut \xEAtre employ\xE9 qu'\xE0 partir d'un compte tenu dans "

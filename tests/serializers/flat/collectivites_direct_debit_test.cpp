@@ -259,6 +259,10 @@ TEST_F(CollectivitesDebitCheckTest, RefusesADocumentWithoutBlock) {
   EDirectDebitData document("LYON");
   document.InitiatingParty().SetName("VILLE DE LYON");
   EXPECT_EQ(Results(document), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(FindingLines(messages_),
+            (std::vector<std::string>{Finding(
+                Message::LevelError,
+                "Le format n'accepte qu'un seul lot d'op\xE9rations", kRoot)}));
 }
 
 TEST(EDirectDebitSerializerCollectivites, IsTheSerializerOfItsFormat) {

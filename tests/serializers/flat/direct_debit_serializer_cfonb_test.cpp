@@ -159,6 +159,11 @@ TEST_F(CfonbDebitCheckTest, RefusesADocumentWithoutBlockAtEveryLevel) {
   EDirectDebitData document("ACME");
   document.InitiatingParty().SetName("ACME SA");
   EXPECT_EQ(Results(document), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(FindingLines(messages_),
+            (std::vector<std::string>{
+                Finding(Message::LevelError,
+                        "Le format n'accepte qu'un seul lot d'op\xE9rations",
+                        "Export CFONB")}));
 }
 
 TEST_F(CfonbDebitCheckTest, ReportsEveryFindingInOrder) {
