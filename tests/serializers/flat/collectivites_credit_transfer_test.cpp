@@ -13,6 +13,7 @@
 #include "serializers/flat/flat_documents.h"
 #include "serializers/flat/long_records.h"
 #include "support/findings.h"
+#include "support/quality_levels.h"
 
 namespace {
 
@@ -25,11 +26,9 @@ using docs::LongRecord;
 using Level = EBankingDataValidationMessageCollection::QualityLevel;
 using Message = EBankingDataValidationMessage;
 
-constexpr Level kLow = EBankingDataValidationMessageCollection::QualityLow;
-constexpr Level kNormal =
-    EBankingDataValidationMessageCollection::QualityNormal;
-constexpr Level kStrict =
-    EBankingDataValidationMessageCollection::QualityStrict;
+using orvsepa::test::kLow;
+using orvsepa::test::kNormal;
+using orvsepa::test::kStrict;
 
 const char kRoot[] = "Export Collectivit\xE9s";
 const char kDebtorCut[] =
@@ -206,10 +205,7 @@ class CollectivitesCheckTest : public testing::Test {
   // The result of the check at each level, low to strict; the findings are
   // those of the last run.
   std::vector<bool> Results(const ECreditTransferData& document) {
-    std::vector<bool> results;
-    for (Level level : {kLow, kNormal, kStrict})
-      results.push_back(serializer_.CanExport(document, messages_, level));
-    return results;
+    return orvsepa::test::ResultsAtEveryLevel(serializer_, document, messages_);
   }
 
   ECreditTransferSerializerCollectivites serializer_;

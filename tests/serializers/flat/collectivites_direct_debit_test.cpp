@@ -14,6 +14,7 @@
 #include "serializers/flat/flat_documents.h"
 #include "serializers/flat/long_records.h"
 #include "support/findings.h"
+#include "support/quality_levels.h"
 
 namespace {
 
@@ -28,11 +29,9 @@ using Message = EBankingDataValidationMessage;
 using DdBlock = EDirectDebitData::CPaymentInformation;
 using Debit = DdBlock::CDirectDebitTransactionInformation;
 
-constexpr Level kLow = EBankingDataValidationMessageCollection::QualityLow;
-constexpr Level kNormal =
-    EBankingDataValidationMessageCollection::QualityNormal;
-constexpr Level kStrict =
-    EBankingDataValidationMessageCollection::QualityStrict;
+using orvsepa::test::kLow;
+using orvsepa::test::kNormal;
+using orvsepa::test::kStrict;
 
 const char kRoot[] = "Export Collectivit\xE9s";
 const char kCreditorCut[] =
@@ -161,10 +160,7 @@ TEST_F(CollectivitesDebitWriterTest, WritesTheFirstBlockAloneWithoutLineEnds) {
 class CollectivitesDebitCheckTest : public testing::Test {
  protected:
   std::vector<bool> Results(const EDirectDebitData& document) {
-    std::vector<bool> results;
-    for (Level level : {kLow, kNormal, kStrict})
-      results.push_back(serializer_.CanExport(document, messages_, level));
-    return results;
+    return orvsepa::test::ResultsAtEveryLevel(serializer_, document, messages_);
   }
 
   // The findings under the format's own context, in order (the document's

@@ -11,6 +11,7 @@
 #include "serializers/flat/cfonb_test_support.h"
 #include "serializers/flat/flat_documents.h"
 #include "support/findings.h"
+#include "support/quality_levels.h"
 
 namespace {
 
@@ -24,11 +25,9 @@ using orvsepa::test::cfonb::Records;
 using Level = EBankingDataValidationMessageCollection::QualityLevel;
 using Message = EBankingDataValidationMessage;
 
-constexpr Level kLow = EBankingDataValidationMessageCollection::QualityLow;
-constexpr Level kNormal =
-    EBankingDataValidationMessageCollection::QualityNormal;
-constexpr Level kStrict =
-    EBankingDataValidationMessageCollection::QualityStrict;
+using orvsepa::test::kLow;
+using orvsepa::test::kNormal;
+using orvsepa::test::kStrict;
 
 // The file of the document as the serializer writes it.
 std::string Write(const ECreditTransferData& document,
@@ -278,10 +277,7 @@ class CfonbCheckTest : public testing::Test {
  protected:
   // The result at each level, low to strict.
   std::vector<bool> Results(const ECreditTransferData& document) {
-    std::vector<bool> results;
-    for (Level level : {kLow, kNormal, kStrict})
-      results.push_back(serializer_.CanExport(document, messages_, level));
-    return results;
+    return orvsepa::test::ResultsAtEveryLevel(serializer_, document, messages_);
   }
 
   ECreditTransferSerializerCFONB serializer_;

@@ -9,6 +9,7 @@
 #include "serializers/flat/flat_documents.h"
 #include "serializers/flat/short_date.h"
 #include "support/findings.h"
+#include "support/quality_levels.h"
 
 namespace {
 
@@ -19,11 +20,9 @@ namespace docs = orvsepa::test::flat;
 using Level = EBankingDataValidationMessageCollection::QualityLevel;
 using Message = EBankingDataValidationMessage;
 
-constexpr Level kLow = EBankingDataValidationMessageCollection::QualityLow;
-constexpr Level kNormal =
-    EBankingDataValidationMessageCollection::QualityNormal;
-constexpr Level kStrict =
-    EBankingDataValidationMessageCollection::QualityStrict;
+using orvsepa::test::kLow;
+using orvsepa::test::kNormal;
+using orvsepa::test::kStrict;
 
 const char kSingleBlock[] =
     "Le format n'accepte qu'un seul lot d'op\xE9rations";
@@ -63,10 +62,7 @@ class FlatCheckTest : public testing::Test {
  protected:
   // The result of the shared check at each level, low to strict.
   std::vector<bool> Results(const ECreditTransferData& document) {
-    std::vector<bool> results;
-    for (Level level : {kLow, kNormal, kStrict})
-      results.push_back(serializer_.CanExport(document, messages_, level));
-    return results;
+    return orvsepa::test::ResultsAtEveryLevel(serializer_, document, messages_);
   }
 
   TestFlatSerializer serializer_;

@@ -10,6 +10,7 @@
 #include "serializers/flat/cfonb_test_support.h"
 #include "serializers/flat/flat_documents.h"
 #include "support/findings.h"
+#include "support/quality_levels.h"
 
 namespace {
 
@@ -23,11 +24,9 @@ using orvsepa::test::cfonb::Records;
 using Level = EBankingDataValidationMessageCollection::QualityLevel;
 using Message = EBankingDataValidationMessage;
 
-constexpr Level kLow = EBankingDataValidationMessageCollection::QualityLow;
-constexpr Level kNormal =
-    EBankingDataValidationMessageCollection::QualityNormal;
-constexpr Level kStrict =
-    EBankingDataValidationMessageCollection::QualityStrict;
+using orvsepa::test::kLow;
+using orvsepa::test::kNormal;
+using orvsepa::test::kStrict;
 
 const char kFromFrance[] =
     "Le format ne peut \xEAtre employ\xE9 qu'\xE0 partir d'un compte tenu dans "
@@ -137,10 +136,7 @@ TEST(EDirectDebitSerializerCFONB, OnlyTheFirstBlockIsWritten) {
 class CfonbDebitCheckTest : public testing::Test {
  protected:
   std::vector<bool> Results(const EDirectDebitData& document) {
-    std::vector<bool> results;
-    for (Level level : {kLow, kNormal, kStrict})
-      results.push_back(serializer_.CanExport(document, messages_, level));
-    return results;
+    return orvsepa::test::ResultsAtEveryLevel(serializer_, document, messages_);
   }
 
   EDirectDebitSerializerCFONB serializer_;

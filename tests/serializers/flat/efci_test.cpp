@@ -12,6 +12,7 @@
 #include "serializers/flat/flat_documents.h"
 #include "serializers/flat/long_records.h"
 #include "support/findings.h"
+#include "support/quality_levels.h"
 
 namespace {
 
@@ -24,11 +25,9 @@ using docs::LongRecord;
 using Level = EBankingDataValidationMessageCollection::QualityLevel;
 using Message = EBankingDataValidationMessage;
 
-constexpr Level kLow = EBankingDataValidationMessageCollection::QualityLow;
-constexpr Level kNormal =
-    EBankingDataValidationMessageCollection::QualityNormal;
-constexpr Level kStrict =
-    EBankingDataValidationMessageCollection::QualityStrict;
+using orvsepa::test::kLow;
+using orvsepa::test::kNormal;
+using orvsepa::test::kStrict;
 
 const char kRoot[] = "Export EFCI";
 const char kInitiatingPartyCut[] =
@@ -135,10 +134,7 @@ TEST_F(EfciWriterTest, WritesNothingWithoutBlock) {
 class EfciCheckTest : public testing::Test {
  protected:
   std::vector<bool> Results(const ECreditTransferData& document) {
-    std::vector<bool> results;
-    for (Level level : {kLow, kNormal, kStrict})
-      results.push_back(serializer_.CanExport(document, messages_, level));
-    return results;
+    return orvsepa::test::ResultsAtEveryLevel(serializer_, document, messages_);
   }
 
   ECreditTransferSerializerEFCI serializer_;
