@@ -60,7 +60,9 @@ TEST_F(CreditTransferReadingTest, GetReaderAllocatesTheRecognisedFormat) {
       ECreditTransferSerializer::Alloc(ECreditTransferSerializer::FormatCFONB));
   ASSERT_EQ(cfonb == nullptr, allocated == nullptr);
   if (cfonb) {
-    EXPECT_EQ(typeid(*cfonb), typeid(*allocated));
+    const ECreditTransferSerializer& reader = *cfonb;
+    const ECreditTransferSerializer& expected = *allocated;
+    EXPECT_EQ(typeid(reader), typeid(expected));
   }
 }
 
