@@ -1,5 +1,5 @@
-// The marker of the library's public interface: the shared library is built with hidden
-// visibility and exports only what carries ORVSEPA_EXPORT.
+// The marker of the library's public interface: the shared library is built
+// with hidden visibility and exports only what carries ORVSEPA_EXPORT.
 #ifndef ORVSEPA_EXPORT_H_
 #define ORVSEPA_EXPORT_H_
 

@@ -49,8 +49,10 @@ Chaine Chaine::Left(long n) const {
 }
 
 Chaine Chaine::Mid(long pos, long n) const {
-  if (pos < 0 || static_cast<size_t>(pos) >= text_.size() || n < 1) return Chaine();
-  return Chaine(std::string_view(text_).substr(static_cast<size_t>(pos), static_cast<size_t>(n)));
+  if (pos < 0 || static_cast<size_t>(pos) >= text_.size() || n < 1)
+    return Chaine();
+  return Chaine(std::string_view(text_).substr(static_cast<size_t>(pos),
+                                               static_cast<size_t>(n)));
 }
 
 Chaine Chaine::Mid(long pos) const {
@@ -121,30 +123,38 @@ namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDriveLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // "C:\..." or "\\server...".
 bool IsAbsolute(std::string_view path) {
-  if (path.size() >= 3 && IsDriveLetter(path[0]) && path[1] == ':' && path[2] == '\\') {
+  if (path.size() >= 3 && IsDriveLetter(path[0]) && path[1] == ':' &&
+      path[2] == '\\') {
     return true;
   }
   return path.size() >= 2 && path[0] == '\\' && path[1] == '\\';
 }
 
-// The root that a segment starting with one backslash is joined to: "C:" of a drive path,
+// The root that a segment starting with one backslash is joined to: "C:" of a
+// drive path,
 // "\\server\share" of a network path, nothing otherwise.
 std::string_view RootOf(std::string_view path) {
-  if (path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == ':') return path.substr(0, 2);
+  if (path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == ':')
+    return path.substr(0, 2);
   if (path.size() >= 2 && path[0] == '\\' && path[1] == '\\') {
     size_t server_end = path.find('\\', 2);
     if (server_end == std::string_view::npos) return path;
     size_t share_end = path.find('\\', server_end + 1);
-    return share_end == std::string_view::npos ? path : path.substr(0, share_end);
+    return share_end == std::string_view::npos ? path
+                                               : path.substr(0, share_end);
   }
   return {};
 }
 
-bool IsDotSegment(std::string_view segment) { return segment == "." || segment == ".."; }
+bool IsDotSegment(std::string_view segment) {
+  return segment == "." || segment == "..";
+}
 
 bool HasDotSegment(std::string_view path) {
   size_t start = 0;
@@ -157,11 +167,13 @@ bool HasDotSegment(std::string_view path) {
   return false;
 }
 
-// Resolves "." and ".." segments; ".." never climbs above the start of the path or its root.
+// Resolves "." and ".." segments; ".." never climbs above the start of the path
+// or its root.
 std::string ResolveDots(const std::string& path) {
   if (!HasDotSegment(path)) return path;
   size_t prefix_length = RootOf(path).size();
-  if (prefix_length < path.size() && path[prefix_length] == '\\') ++prefix_length;
+  if (prefix_length < path.size() && path[prefix_length] == '\\')
+    ++prefix_length;
   std::vector<std::string_view> kept;
   std::string_view rest = std::string_view(path).substr(prefix_length);
   const bool trailing = !rest.empty() && rest.back() == '\\';

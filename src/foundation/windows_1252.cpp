@@ -3,7 +3,8 @@
 namespace orvsepa {
 namespace {
 
-// Code points of the bytes 0x80..0x9F; the other bytes are their own code point.
+// Code points of the bytes 0x80..0x9F; the other bytes are their own code
+// point.
 constexpr char16_t kHighControls[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,

@@ -1,4 +1,5 @@
-// Conversions between Windows-1252 and Unicode, shared by the text type and the encoded streams.
+// Conversions between Windows-1252 and Unicode, shared by the text type and the
+// encoded streams.
 #ifndef ORVSEPA_SRC_FOUNDATION_WINDOWS_1252_H_
 #define ORVSEPA_SRC_FOUNDATION_WINDOWS_1252_H_
 
@@ -8,8 +9,8 @@
 
 namespace orvsepa {
 
-// The Unicode code point of a Windows-1252 byte; 0 for the five bytes the code page leaves
-// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).
+// The Unicode code point of a Windows-1252 byte; 0 for the five bytes the code
+// page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).
 char32_t Windows1252ToCodePoint(unsigned char byte);
 
 // The Windows-1252 byte of a code point, or '?' when the code page lacks it.
@@ -23,8 +24,8 @@ std::string Windows1252ToUtf8(std::string_view text);
 // Invalid sequences and characters outside Windows-1252 become '?'.
 std::string Utf8ToWindows1252(std::string_view utf8);
 
-// Decodes one UTF-8 sequence at text[i]; advances i past it. Returns U+FFFD for an invalid
-// sequence (advancing by one byte), which maps to '?'.
+// Decodes one UTF-8 sequence at text[i]; advances i past it. Returns U+FFFD for
+// an invalid sequence (advancing by one byte), which maps to '?'.
 char32_t DecodeUtf8(std::string_view text, size_t& i);
 
 }  // namespace orvsepa

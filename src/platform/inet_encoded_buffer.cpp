@@ -15,7 +15,9 @@ bool StartsWith(std::string_view bytes, std::string_view prefix) {
   return bytes.substr(0, prefix.size()) == prefix;
 }
 
-bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsXmlSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -33,7 +35,8 @@ EInetEncodedBuffer::eType EncodingOfName(std::string_view name) {
     const char* name;
     EInetEncodedBuffer::eType encoding;
   };
-  // US-ASCII text is UTF-8 text; the other names are those the XML reader decodes.
+  // US-ASCII text is UTF-8 text; the other names are those the XML reader
+  // decodes.
   static constexpr Alias kAliases[] = {
       {"UTF-8", EInetEncodedBuffer::EncodingUTF8},
       {"UTF8", EInetEncodedBuffer::EncodingUTF8},
@@ -53,8 +56,9 @@ EInetEncodedBuffer::eType EncodingOfName(std::string_view name) {
   return EInetEncodedBuffer::EncodingNone;
 }
 
-// The encoding named by an XML declaration at the start of bytes (8-bit form). UTF-8 when the
-// declaration names none, or when it is cut short before its end.
+// The encoding named by an XML declaration at the start of bytes (8-bit form).
+// UTF-8 when the declaration names none, or when it is cut short before its
+// end.
 EInetEncodedBuffer::eType EncodingOfDeclaration(std::string_view bytes) {
   const size_t end = bytes.find("?>");
   const std::string_view declaration = bytes.substr(0, end);
@@ -62,10 +66,12 @@ EInetEncodedBuffer::eType EncodingOfDeclaration(std::string_view bytes) {
   if (key == std::string_view::npos) return EInetEncodedBuffer::EncodingUTF8;
   size_t i = key + 8;
   while (i < declaration.size() && IsXmlSpace(declaration[i])) ++i;
-  if (i >= declaration.size() || declaration[i] != '=') return EInetEncodedBuffer::EncodingUTF8;
+  if (i >= declaration.size() || declaration[i] != '=')
+    return EInetEncodedBuffer::EncodingUTF8;
   ++i;
   while (i < declaration.size() && IsXmlSpace(declaration[i])) ++i;
-  if (i >= declaration.size() || (declaration[i] != '"' && declaration[i] != '\'')) {
+  if (i >= declaration.size() ||
+      (declaration[i] != '"' && declaration[i] != '\'')) {
     return EInetEncodedBuffer::EncodingUTF8;
   }
   const char quote = declaration[i++];
@@ -80,12 +86,14 @@ Chaine DecodeUtf16(std::string_view bytes, bool little_endian) {
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
     const auto first = static_cast<unsigned char>(bytes[i]);
     const auto second = static_cast<unsigned char>(bytes[i + 1]);
-    const char32_t unit = little_endian ? (second << 8 | first) : (first << 8 | second);
+    const char32_t unit =
+        little_endian ? (second << 8 | first) : (first << 8 | second);
     if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
       // A surrogate pair: a character beyond Windows-1252 in every case.
       i += 2;
     }
-    out += CodePointToWindows1252(unit >= 0xD800 && unit <= 0xDFFF ? U'?' : unit);
+    out +=
+        CodePointToWindows1252(unit >= 0xD800 && unit <= 0xDFFF ? U'?' : unit);
   }
   return Chaine(std::move(out));
 }
@@ -94,7 +102,8 @@ Chaine DecodeIso88591(std::string_view bytes) {
   std::string out(bytes);
   for (char& c : out) {
     const auto byte = static_cast<unsigned char>(c);
-    // 0x80..0x9F are control characters in ISO-8859-1, printable ones in Windows-1252.
+    // 0x80..0x9F are control characters in ISO-8859-1, printable ones in
+    // Windows-1252.
     if (byte >= 0x80 && byte < 0xA0) c = '?';
   }
   return Chaine(std::move(out));
@@ -125,11 +134,13 @@ void EInetEncodedBuffer::ReleaseEncodedBuffer(size_t filled) {
   reserved_ = 0;
 }
 
-EInetEncodedBuffer::eType EInetEncodedBuffer::DetectEncoding(std::string_view bytes) {
+EInetEncodedBuffer::eType EInetEncodedBuffer::DetectEncoding(
+    std::string_view bytes) {
   if (StartsWith(bytes, kUtf8Bom)) return EncodingUTF8;
   if (StartsWith(bytes, "\xFF\xFE")) return EncodingUTF16LE;
   if (StartsWith(bytes, "\xFE\xFF")) return EncodingUTF16BE;
-  // Without a mark, the first two characters "<?" tell UTF-16 apart by their zero bytes.
+  // Without a mark, the first two characters "<?" tell UTF-16 apart by their
+  // zero bytes.
   if (StartsWith(bytes, std::string_view("<\0?\0", 4))) return EncodingUTF16LE;
   if (StartsWith(bytes, std::string_view("\0<\0?", 4))) return EncodingUTF16BE;
   if (StartsWith(bytes, "<?xml")) return EncodingOfDeclaration(bytes);
@@ -164,7 +175,8 @@ std::string EInetEncodedBuffer::Encode(std::string_view text, eType encoding) {
   return out;
 }
 
-void EInetEncodedBuffer::AppendEncoded(std::string& out, std::string_view text, eType encoding) {
+void EInetEncodedBuffer::AppendEncoded(std::string& out, std::string_view text,
+                                       eType encoding) {
   switch (encoding) {
     case EncodingUTF8:
       out += orvsepa::Windows1252ToUtf8(text);

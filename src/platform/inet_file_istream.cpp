@@ -10,10 +10,11 @@
 
 EInetFileIStream::EInetFileIStream(const Chaine& fileName, bool /*flag*/)
     : file_name_(fileName) {
-  // Opened without blocking, so that a pipe or a device given by mistake is refused at once
-  // instead of hanging the reader.
+  // Opened without blocking, so that a pipe or a device given by mistake is
+  // refused at once instead of hanging the reader.
   fd_ = open(fileName.ToUtf8().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd_ < 0) throw orvsepa::FileError(orvsepa::kCannotOpen, file_name_, errno);
+  if (fd_ < 0)
+    throw orvsepa::FileError(orvsepa::kCannotOpen, file_name_, errno);
   struct stat info {};
   if (fstat(fd_, &info) != 0) {
     const int error = errno;
@@ -44,6 +45,7 @@ size_t EInetFileIStream::ReadSome(char* data, size_t size) {
   for (;;) {
     const ssize_t got = read(fd_, data, size);
     if (got >= 0) return static_cast<size_t>(got);
-    if (errno != EINTR) throw orvsepa::FileError(orvsepa::kCannotRead, file_name_, errno);
+    if (errno != EINTR)
+      throw orvsepa::FileError(orvsepa::kCannotRead, file_name_, errno);
   }
 }

@@ -29,14 +29,15 @@ std::string BaseNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A name no other stream of this or another process is using at the same moment; the file is
-// created exclusively, so a clash only costs another try.
+// A name no other stream of this or another process is using at the same
+// moment; the file is created exclusively, so a clash only costs another try.
 std::string TemporaryName(const std::string& target) {
   static std::atomic<unsigned> counter{0};
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
   char suffix[64];
-  std::snprintf(suffix, sizeof suffix, ".%ld.%u.%06llx.tmp", static_cast<long>(getpid()),
-                counter.fetch_add(1), static_cast<unsigned long long>(now) & 0xFFFFFFu);
+  std::snprintf(suffix, sizeof suffix, ".%ld.%u.%06llx.tmp",
+                static_cast<long>(getpid()), counter.fetch_add(1),
+                static_cast<unsigned long long>(now) & 0xFFFFFFu);
   return FolderOf(target) + "." + BaseNameOf(target) + suffix;
 }
 
@@ -63,7 +64,8 @@ EInetFileOStream::EInetFileOStream(const Chaine& fileName, bool append,
   }
   for (int attempt = 0; fd_ < 0; ++attempt) {
     temporary_path_ = TemporaryName(target_path_);
-    fd_ = open(temporary_path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd_ = open(temporary_path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+               0666);
     if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
       const int error = errno;
       temporary_path_.clear();
@@ -142,17 +144,19 @@ void EInetFileOStream::WriteOut(const char* data, size_t size) {
 }
 
 void EInetFileOStream::Close() {
-  // A failure that was raised once and then swallowed on the way (a destructor, a careless
-  // caller) is raised again: a file that was not written is never reported as written.
+  // A failure that was raised once and then swallowed on the way (a destructor,
+  // a careless caller) is raised again: a file that was not written is never
+  // reported as written.
   if (failure_.has_value()) throw *failure_;
   if (fd_ < 0) return;
   Flush();
   struct stat previous;
-  if (stat(target_path_.c_str(), &previous) == 0 && fchmod(fd_, previous.st_mode & 07777) != 0) {
+  if (stat(target_path_.c_str(), &previous) == 0 &&
+      fchmod(fd_, previous.st_mode & 07777) != 0) {
     Fail(orvsepa::kCannotSave, errno);
   }
-  // The data reaches the disk before the name does: a crash never leaves an empty file in
-  // place of the previous one.
+  // The data reaches the disk before the name does: a crash never leaves an
+  // empty file in place of the previous one.
   if (fsync(fd_) != 0) Fail(orvsepa::kCannotSave, errno);
   const int fd = fd_;
   fd_ = -1;

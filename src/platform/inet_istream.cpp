@@ -3,8 +3,8 @@
 EInetIStream::~EInetIStream() = default;
 
 bool EInetIStream::Receive() {
-  // Extracted bytes are dropped here, so a reader that takes what it reads keeps the buffer
-  // at the size of one read.
+  // Extracted bytes are dropped here, so a reader that takes what it reads
+  // keeps the buffer at the size of one read.
   if (start_ > 0) {
     buffer_.erase(0, start_);
     start_ = 0;

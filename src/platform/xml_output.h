@@ -1,5 +1,6 @@
-// The byte side of the XML writer: escaping, layout and buffering of a document's UTF-8 text,
-// and the pool of elements reused from one part of the document to the next.
+// The byte side of the XML writer: escaping, layout and buffering of a
+// document's UTF-8 text, and the pool of elements reused from one part of the
+// document to the next.
 #ifndef ORVSEPA_SRC_PLATFORM_XML_OUTPUT_H_
 #define ORVSEPA_SRC_PLATFORM_XML_OUTPUT_H_
 
@@ -19,10 +20,13 @@ class XmlOutput {
   static constexpr size_t kChunkSize = 64 * 1024;
   static constexpr std::string_view kIndentation = "  ";
 
-  explicit XmlOutput(EInetOStream* stream) : stream_(stream) { buffer_.reserve(kChunkSize * 2); }
+  explicit XmlOutput(EInetOStream* stream) : stream_(stream) {
+    buffer_.reserve(kChunkSize * 2);
+  }
 
-  // The element object for the open element at depth (1 for the root's children): one
-  // object per depth, since only one element per depth is open at a time.
+  // The element object for the open element at depth (1 for the root's
+  // children): one object per depth, since only one element per depth is open
+  // at a time.
   EXMLGenElement& ElementAt(unsigned depth, const Chaine& name);
 
   // Markup of the writer's own (ASCII).

@@ -46,8 +46,7 @@ bool EPaymentSerializer::Export(const EPaymentData& data,
     // The stream writes a temporary file beside the target and renames it
     // over the target only when Close() succeeds; when the writer or the
     // close fails, the stream is destroyed unclosed and removes that file.
-    EInetFileOStream stream(fileName, false,
-                            EInetEncodedBuffer::EncodingUTF8);
+    EInetFileOStream stream(fileName, false, EInetEncodedBuffer::EncodingUTF8);
     Export(data, stream);
     stream.Close();
   } catch (const EInetException& e) {

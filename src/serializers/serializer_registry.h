@@ -36,9 +36,9 @@ bool IsSwitzerland(const Chaine& country);
 // The descriptors of the rows offered for country, in table order; with
 // supported, only those whose format it holds.
 template <typename Descriptor, typename Format, size_t N>
-PTableau<Descriptor> Offered(const Row<Format> (&rows)[N],
-                             const Chaine& country,
-                             const std::type_identity_t<std::set<Format>>* supported) {
+PTableau<Descriptor> Offered(
+    const Row<Format> (&rows)[N], const Chaine& country,
+    const std::type_identity_t<std::set<Format>>* supported) {
   const Offer excluded =
       IsSwitzerland(country) ? Offer::kElsewhere : Offer::kSwitzerland;
   PTableau<Descriptor> result;

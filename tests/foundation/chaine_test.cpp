@@ -11,8 +11,8 @@ TEST(Chaine, LeftAndMidFollowTheirBounds) {
     const char* left;
     const char* mid;
   } cases[] = {
-      {0, 0, "", ""},     {0, 3, "ABC", "ABC"}, {2, 10, "ABCDEF", "CDEF"},
-      {5, 1, "A", "F"},   {6, 1, "A", ""},      {-1, -2, "", ""},
+      {0, 0, "", ""},   {0, 3, "ABC", "ABC"}, {2, 10, "ABCDEF", "CDEF"},
+      {5, 1, "A", "F"}, {6, 1, "A", ""},      {-1, -2, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pos << "," << c.n);
@@ -35,8 +35,14 @@ TEST(Chaine, ToLongIgnoresEverySpace) {
   struct Case {
     const char* text;
     long value;
-  } cases[] = {{" 2 ", 2}, {"x", 0}, {"7", 7}, {"1 2", 12}, {"-42abc", -42},
-               {"+ 5", 5}, {"", 0},  {"0000000123456", 123456},
+  } cases[] = {{" 2 ", 2},
+               {"x", 0},
+               {"7", 7},
+               {"1 2", 12},
+               {"-42abc", -42},
+               {"+ 5", 5},
+               {"", 0},
+               {"0000000123456", 123456},
                {"-9223372036854775808", -9223372036854775807L - 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -85,15 +85,17 @@ TEST(EInetFileOStream, MissingFolderFailsWithTheNameAndTheReason) {
     EInetFileOStream stream(Chaine(path), false, kUtf8);
     FAIL() << "no exception";
   } catch (EInetException e) {
-    EXPECT_EQ(e.Message(), Chaine("Impossible de cr\xE9" "er le fichier \"") + path.c_str() +
-                               "\" : No such file or directory");
+    EXPECT_EQ(e.Message(), Chaine("Impossible de cr\xE9"
+                                  "er le fichier \"") +
+                               path.c_str() + "\" : No such file or directory");
   }
   EXPECT_TRUE(folder.Names().empty());
 }
 
 TEST(EInetFileOStream, FolderAsTargetIsRefused) {
   TempFolder folder;
-  EXPECT_THROW(EInetFileOStream(Chaine(folder.Child("")), false, kUtf8), EInetException);
+  EXPECT_THROW(EInetFileOStream(Chaine(folder.Child("")), false, kUtf8),
+               EInetException);
   EXPECT_TRUE(folder.Names().empty());
 }
 
@@ -111,7 +113,8 @@ TEST(EInetFileOStream, AnExceptionWhileWritingLeavesThePreviousFile) {
   EXPECT_EQ(folder.Names(), Names{"out.txt"});
 }
 
-// Files may grow to limit bytes while it lives; writing past it fails with EFBIG.
+// Files may grow to limit bytes while it lives; writing past it fails with
+// EFBIG.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t limit) {
@@ -135,8 +138,10 @@ TEST(EInetFileOStream, AFailedWriteLeavesNothingAndIsRaisedAgain) {
   TempFolder folder;
   const std::string path = folder.Child("out.txt");
   WriteFile(path, "previous content");
-  const Chaine message = Chaine("Impossible d'\xE9" "crire dans le fichier \"") + path.c_str() +
-                         "\" : File too large";
+  const Chaine message = Chaine(
+                             "Impossible d'\xE9"
+                             "crire dans le fichier \"") +
+                         path.c_str() + "\" : File too large";
   FileSizeLimit limit(1 << 20);
   std::vector<Chaine> raised;
   try {
@@ -189,8 +194,8 @@ TEST(EInetFileIStream, RefusesWhatItCannotRead) {
       EInetFileIStream stream(Chaine(c.path), false);
       ADD_FAILURE() << "no exception";
     } catch (EInetException e) {
-      EXPECT_EQ(e.Message(),
-                Chaine("Impossible d'ouvrir le fichier \"") + c.path.c_str() + "\" : " + c.reason);
+      EXPECT_EQ(e.Message(), Chaine("Impossible d'ouvrir le fichier \"") +
+                                 c.path.c_str() + "\" : " + c.reason);
     }
   }
 }

@@ -25,15 +25,23 @@ TEST(EInetMemoryIStream, ReceivesInChunksUntilTheEnd) {
 
 TEST(EInetMemoryOStream, ConvertsTextsToItsEncoding) {
   EInetMemoryOStream utf8;
-  utf8.Send("Cr\xE9" "dit");
+  utf8.Send(
+      "Cr\xE9"
+      "dit");
   utf8.SendEol(false);
   utf8.SendRaw("\xE9");
-  EXPECT_EQ(utf8.Content(), "Cr\xC3\xA9" "dit\r\n\xE9");
+  EXPECT_EQ(utf8.Content(),
+            "Cr\xC3\xA9"
+            "dit\r\n\xE9");
 
   EInetMemoryOStream raw(EInetEncodedBuffer::EncodingNone);
-  raw.Send("Cr\xE9" "dit");
+  raw.Send(
+      "Cr\xE9"
+      "dit");
   raw.SendEol(true);
-  EXPECT_EQ(raw.Content(), "Cr\xE9" "dit\r\n");
+  EXPECT_EQ(raw.Content(),
+            "Cr\xE9"
+            "dit\r\n");
 }
 
 }  // namespace

@@ -127,7 +127,8 @@ TEST(EVariant, AsDecimalFollowsTheAmountTextRules) {
   EXPECT_EQ(EVariant("1234.56").AsDecimal(), ECurrency::FromRaw(12345600));
   EXPECT_EQ(EVariant("-0,5").AsDecimal(), ECurrency::FromRaw(-5000));
   EXPECT_EQ(EVariant("abc").AsDecimal(), ECurrency());
-  EXPECT_EQ(EVariant("\n   112.72 \r\n").AsDecimal(), ECurrency::FromRaw(1127200));
+  EXPECT_EQ(EVariant("\n   112.72 \r\n").AsDecimal(),
+            ECurrency::FromRaw(1127200));
 }
 
 }  // namespace

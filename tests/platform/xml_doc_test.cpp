@@ -11,14 +11,16 @@
 
 namespace {
 
-// Writes a small document through build, directly or through the compacting filter.
+// Writes a small document through build, directly or through the compacting
+// filter.
 template <typename Build>
 std::string Write(bool compact, bool utf8_in_header, Build build) {
   EInetMemoryOStream stream;
   {
     std::unique_ptr<EXMLOptimizeFOStream> filter;
     if (compact) filter = std::make_unique<EXMLOptimizeFOStream>(stream, 3);
-    EXMLDoc doc("Document", compact ? filter.get() : static_cast<EInetOStream*>(&stream),
+    EXMLDoc doc("Document",
+                compact ? filter.get() : static_cast<EInetOStream*>(&stream),
                 utf8_in_header);
     build(doc);
   }
@@ -42,7 +44,8 @@ void BuildSample(EXMLDoc& doc) {
 TEST(EXMLDoc, WritesAnIndentedDocument) {
   EXPECT_EQ(Write(false, true, BuildSample),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-            "<Document xmlns=\"urn:example\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\r\n"
+            "<Document xmlns=\"urn:example\" "
+            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\r\n"
             "  <Hdr>\r\n"
             "    <Id>MSG-1</Id>\r\n"
             "    <Nb>2</Nb>\r\n"
@@ -61,7 +64,8 @@ TEST(EXMLDoc, WritesAnIndentedDocument) {
 TEST(EXMLDoc, WritesACompactDocumentThroughTheFilter) {
   EXPECT_EQ(Write(true, false, BuildSample),
             "<?xml version=\"1.0\"?>"
-            "<Document xmlns=\"urn:example\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+            "<Document xmlns=\"urn:example\" "
+            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
             "<Hdr><Id>MSG-1</Id><Nb>2</Nb><Empty/></Hdr>"
             "<Item><Amt Ccy=\"EUR\">1.50</Amt></Item>"
             "<Item><Flag>0</Flag><Txt>  </Txt></Item>"
@@ -69,7 +73,8 @@ TEST(EXMLDoc, WritesACompactDocumentThroughTheFilter) {
 }
 
 TEST(EXMLDoc, AnEmptyRootIsAnEmptyElement) {
-  EXPECT_EQ(Write(false, false, [](EXMLDoc&) {}), "<?xml version=\"1.0\"?>\r\n<Document/>\r\n");
+  EXPECT_EQ(Write(false, false, [](EXMLDoc&) {}),
+            "<?xml version=\"1.0\"?>\r\n<Document/>\r\n");
 }
 
 TEST(EXMLDoc, EscapesValuesAndWritesUtf8) {
@@ -103,7 +108,10 @@ TEST(EXMLDoc, NamedChildIsTheLastChildOfThatName) {
     doc["B"];
     doc["A"] <<= Chaine("4");
   });
-  EXPECT_EQ(written, "<?xml version=\"1.0\"?><Document><A>2</A><A>3</A><B/><A>4</A></Document>");
+  EXPECT_EQ(
+      written,
+      "<?xml "
+      "version=\"1.0\"?><Document><A>2</A><A>3</A><B/><A>4</A></Document>");
 }
 
 TEST(EXMLDoc, WritesFinishedPartsBeforeTheEnd) {
@@ -121,7 +129,8 @@ TEST(EXMLDoc, WritesFinishedPartsBeforeTheEnd) {
 // A stream whose writes fail once it has taken limit bytes.
 class FailingStream : public EInetOStream {
  public:
-  explicit FailingStream(size_t limit) : EInetOStream(EInetEncodedBuffer::EncodingUTF8), limit_(limit) {}
+  explicit FailingStream(size_t limit)
+      : EInetOStream(EInetEncodedBuffer::EncodingUTF8), limit_(limit) {}
 
  protected:
   void Write(const char*, size_t size) override {
@@ -149,8 +158,9 @@ TEST(EXMLDoc, StreamFailuresReachTheCaller) {
     try {
       std::unique_ptr<EXMLOptimizeFOStream> filter;
       if (c.compact) filter = std::make_unique<EXMLOptimizeFOStream>(stream, 3);
-      EXMLDoc doc("Document", c.compact ? filter.get() : static_cast<EInetOStream*>(&stream),
-                  true);
+      EXMLDoc doc(
+          "Document",
+          c.compact ? filter.get() : static_cast<EInetOStream*>(&stream), true);
       for (size_t i = 0; i < c.elements; ++i) doc.Add("Tx") <<= Chaine("x");
     } catch (EInetException e) {
       raised = true;
@@ -161,7 +171,8 @@ TEST(EXMLDoc, StreamFailuresReachTheCaller) {
 }
 
 TEST(EXMLOptimizeFOStream, OptionsChooseWhatLayoutGoes) {
-  const std::string indented = "<?xml version=\"1.0\"?>\r\n<a>\r\n  <b> </b>\r\n  <c/>\r\n</a>\r\n";
+  const std::string indented =
+      "<?xml version=\"1.0\"?>\r\n<a>\r\n  <b> </b>\r\n  <c/>\r\n</a>\r\n";
   struct Case {
     int options;
     const char* filtered;
@@ -175,7 +186,8 @@ TEST(EXMLOptimizeFOStream, OptionsChooseWhatLayoutGoes) {
     EInetMemoryOStream target;
     {
       EXMLOptimizeFOStream filter(target, c.options);
-      // Sent in pieces of one byte: the decisions do not depend on how the text arrives.
+      // Sent in pieces of one byte: the decisions do not depend on how the text
+      // arrives.
       for (char byte : indented) filter.SendRaw(std::string_view(&byte, 1));
     }
     EXPECT_EQ(target.Content(), c.filtered);
@@ -186,9 +198,11 @@ TEST(EXMLOptimizeFOStream, KeepsTextAndQuotedMarkup) {
   EInetMemoryOStream target;
   {
     EXMLOptimizeFOStream filter(target, 3);
-    filter.Send("<a x=\"> <\" y='\"'>\r\n  <b>  two  words </b> <c>\r\n</c></a>");
+    filter.Send(
+        "<a x=\"> <\" y='\"'>\r\n  <b>  two  words </b> <c>\r\n</c></a>");
   }
-  EXPECT_EQ(target.Content(), "<a x=\"> <\" y='\"'><b>  two  words </b><c>\r\n</c></a>");
+  EXPECT_EQ(target.Content(),
+            "<a x=\"> <\" y='\"'><b>  two  words </b><c>\r\n</c></a>");
 }
 
 }  // namespace

@@ -82,8 +82,7 @@ std::vector<Case> Cases() {
        ECreditTransferSerializer::FormatCFONB},
       {"CFONB records without separator", Cfonb(""),
        ECreditTransferSerializer::FormatCFONB},
-      {"a single CFONB record without line end", Record("0302", 160),
-       kUnknown},
+      {"a single CFONB record without line end", Record("0302", 160), kUnknown},
       {"a single CFONB record and CR LF: fewer than 164 characters",
        Record("0302", 160) + "\r\n", kUnknown},
       {"03 with a letter after the first record",
@@ -161,9 +160,9 @@ TEST(ECreditTransferSerializer, IdentifyFormatOfMissingFileOrFolder) {
   EXPECT_EQ(ECreditTransferSerializer::IdentifyFormat(
                 Chaine(folder.Child("absent.xml").c_str())),
             kUnknown);
-  EXPECT_EQ(ECreditTransferSerializer::IdentifyFormat(
-                Chaine(folder.path().c_str())),
-            kUnknown);
+  EXPECT_EQ(
+      ECreditTransferSerializer::IdentifyFormat(Chaine(folder.path().c_str())),
+      kUnknown);
 }
 
 // A source without end repeating pattern, counting the bytes it gave.

@@ -1,4 +1,5 @@
-// Chaine: the text type of the library's interface, a sequence of Windows-1252 characters.
+// Chaine: the text type of the library's interface, a sequence of Windows-1252
+// characters.
 #ifndef ORVSEPA_FOUNDATION_CHAINE_H_
 #define ORVSEPA_FOUNDATION_CHAINE_H_
 
@@ -8,9 +9,9 @@
 
 #include "orvsepa/export.h"
 
-// A text of 8-bit Windows-1252 characters ("é" is the single byte 0xE9). A value type: a copy
-// is independent of its original. Lengths count characters, one per byte, without terminator.
-// Equality is byte-wise and case-sensitive.
+// A text of 8-bit Windows-1252 characters ("é" is the single byte 0xE9). A
+// value type: a copy is independent of its original. Lengths count characters,
+// one per byte, without terminator. Equality is byte-wise and case-sensitive.
 class ORVSEPA_EXPORT Chaine {
  public:
   Chaine() = default;
@@ -19,15 +20,16 @@ class ORVSEPA_EXPORT Chaine {
   explicit Chaine(std::string_view text);
   explicit Chaine(std::string&& text) : text_(std::move(text)) {}
 
-  // printf-style formatting ("%s: %s", "Paiement[%d]", "%06d", "%6.6s"); pass c_str() for texts.
+  // printf-style formatting ("%s: %s", "Paiement[%d]", "%06d", "%6.6s"); pass
+  // c_str() for texts.
   static Chaine Format(const char* format, ...)
 #if defined(__GNUC__)
       __attribute__((format(printf, 1, 2)))
 #endif
       ;
 
-  // Converts UTF-8 to Windows-1252; a character Windows-1252 lacks, or an invalid byte
-  // sequence, becomes "?".
+  // Converts UTF-8 to Windows-1252; a character Windows-1252 lacks, or an
+  // invalid byte sequence, becomes "?".
   static Chaine FromUtf8(std::string_view utf8);
   // Converts to UTF-8; the five bytes Windows-1252 leaves undefined become "?".
   std::string ToUtf8() const;
@@ -65,39 +67,51 @@ class ORVSEPA_EXPORT Chaine {
     result += b;
     return result;
   }
-  friend Chaine operator+(const char* a, const Chaine& b) { return Chaine(a) + b; }
+  friend Chaine operator+(const char* a, const Chaine& b) {
+    return Chaine(a) + b;
+  }
 
-  friend bool operator==(const Chaine& a, const Chaine& b) { return a.text_ == b.text_; }
-  friend bool operator==(const Chaine& a, const char* b) { return a.text_ == b; }
-  friend auto operator<=>(const Chaine& a, const Chaine& b) { return a.text_ <=> b.text_; }
+  friend bool operator==(const Chaine& a, const Chaine& b) {
+    return a.text_ == b.text_;
+  }
+  friend bool operator==(const Chaine& a, const char* b) {
+    return a.text_ == b;
+  }
+  friend auto operator<=>(const Chaine& a, const Chaine& b) {
+    return a.text_ <=> b.text_;
+  }
 
-  // The first n characters: the whole text when n >= Length(), empty when n < 1.
+  // The first n characters: the whole text when n >= Length(), empty when
+  // n < 1.
   Chaine Left(long n) const;
-  // n characters from the 0-based position pos, cut at the end of the text; empty when pos
-  // lies outside the text. Without n, the rest of the text.
+  // n characters from the 0-based position pos, cut at the end of the text;
+  // empty when pos lies outside the text. Without n, the rest of the text.
   Chaine Mid(long pos, long n) const;
   Chaine Mid(long pos) const;
 
-  // Remove every occurrence of c at the left end, the right end, or both. They change this
-  // text and return it.
+  // Remove every occurrence of c at the left end, the right end, or both. They
+  // change this text and return it.
   Chaine& TrimLeft(char c = ' ');
   Chaine& TrimRight(char c = ' ');
   Chaine& Trim(char c = ' ');
-  // a-z become A-Z; other characters are kept. Changes this text and returns it.
+  // a-z become A-Z; other characters are kept. Changes this text and returns
+  // it.
   Chaine& ToUpper();
 
-  // Every space of the text is removed, then an optional sign and the decimal digits that
-  // follow are read; a text without digits gives 0 ("1 2" gives 12).
+  // Every space of the text is removed, then an optional sign and the decimal
+  // digits that follow are read; a text without digits gives 0 ("1 2" gives
+  // 12).
   long ToLong() const;
 
-  // This text as a context path joined with one segment, as file paths are joined: one
-  // backslash between them (none after a trailing "\", "/" or ":"); an empty side gives the
-  // other; an absolute segment ("C:\x", "\\server") replaces the path, a segment starting with
-  // one backslash goes to the path's root; "." and ".." segments are resolved.
+  // This text as a context path joined with one segment, as file paths are
+  // joined: one backslash between them (none after a trailing "\", "/" or ":");
+  // an empty side gives the other; an absolute segment ("C:\x", "\\server")
+  // replaces the path, a segment starting with one backslash goes to the path's
+  // root; "." and ".." segments are resolved.
   Chaine CombinePath(const Chaine& segment) const;
 
-  // Copies this text left-aligned into a record field of width characters, cut to the width,
-  // the rest filled with fill. Writes no terminator.
+  // Copies this text left-aligned into a record field of width characters, cut
+  // to the width, the rest filled with fill. Writes no terminator.
   void PlaceInField(char* field, size_t width, char fill = ' ') const;
 
   // Position of the first c at or after from, or -1.

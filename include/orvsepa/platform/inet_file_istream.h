@@ -6,12 +6,13 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/platform/inet_istream.h"
 
-// Reads the bytes of a regular file, undecoded. The file name is a Windows-1252 text, given to
-// the system in UTF-8. Destroying the stream closes the file.
+// Reads the bytes of a regular file, undecoded. The file name is a Windows-1252
+// text, given to the system in UTF-8. Destroying the stream closes the file.
 class ORVSEPA_EXPORT EInetFileIStream : public EInetIStream {
  public:
-  // Opens the file. Raises EInetException when it does not exist, cannot be read or is not a
-  // regular file (a folder, a device, a pipe). The flag changes nothing (callers pass false).
+  // Opens the file. Raises EInetException when it does not exist, cannot be
+  // read or is not a regular file (a folder, a device, a pipe). The flag
+  // changes nothing (callers pass false).
   EInetFileIStream(const Chaine& fileName, bool flag);
   ~EInetFileIStream() override;
 

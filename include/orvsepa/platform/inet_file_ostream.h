@@ -1,4 +1,5 @@
-// EInetFileOStream: an output stream that replaces a file only once everything was written.
+// EInetFileOStream: an output stream that replaces a file only once everything
+// was written.
 #ifndef ORVSEPA_PLATFORM_INET_FILE_OSTREAM_H_
 #define ORVSEPA_PLATFORM_INET_FILE_OSTREAM_H_
 
@@ -11,30 +12,35 @@
 #include "orvsepa/platform/inet_exception.h"
 #include "orvsepa/platform/inet_ostream.h"
 
-// Writes a file through a temporary file created, under a unique name, in the target's folder.
-// Close() (or the destruction of the stream) flushes, syncs and closes it and then renames it
-// over the target. When any step fails, or the stream is destroyed by an exception, the
-// temporary file is removed: the previous file stays untouched and nothing partial is left.
-// Once a step has failed, every later operation, Close() and the destructor included, raises
+// Writes a file through a temporary file created, under a unique name, in the
+// target's folder. Close() (or the destruction of the stream) flushes, syncs
+// and closes it and then renames it over the target. When any step fails, or
+// the stream is destroyed by an exception, the temporary file is removed: the
+// previous file stays untouched and nothing partial is left. Once a step has
+// failed, every later operation, Close() and the destructor included, raises
 // the same EInetException again, so that the failure cannot pass unnoticed. A
-// replaced file keeps its permissions; a symbolic link is written through. File names are
-// Windows-1252 texts, given to the system in UTF-8.
+// replaced file keeps its permissions; a symbolic link is written through. File
+// names are Windows-1252 texts, given to the system in UTF-8.
 //
 // Example:
 //   EInetFileOStream stream(fileName, false, EInetEncodedBuffer::EncodingUTF8);
 //   stream.Send(record);
-//   stream.Close();  // raises EInetException when the file could not be written
+//   stream.Close();  // raises EInetException when the file was not written
 class ORVSEPA_EXPORT EInetFileOStream : public EInetOStream {
  public:
-  // Creates the temporary file; with append true it starts with the target's current bytes.
-  // Raises EInetException when the folder does not exist or refuses the file.
-  EInetFileOStream(const Chaine& fileName, bool append, EInetEncodedBuffer::eType encoding);
-  // Closes as Close() does, unless an exception is passing through: the file is then dropped.
-  // Keep the stream a local object: its destructor raises EInetException.
+  // Creates the temporary file; with append true it starts with the target's
+  // current bytes. Raises EInetException when the folder does not exist or
+  // refuses the file.
+  EInetFileOStream(const Chaine& fileName, bool append,
+                   EInetEncodedBuffer::eType encoding);
+  // Closes as Close() does, unless an exception is passing through: the file is
+  // then dropped. Keep the stream a local object: its destructor raises
+  // EInetException.
   ~EInetFileOStream() noexcept(false) override;
 
   void Flush() override;
-  // Completes the file and puts it in place; later calls do nothing. Raises EInetException.
+  // Completes the file and puts it in place; later calls do nothing. Raises
+  // EInetException.
   void Close();
 
  protected:
@@ -49,10 +55,12 @@ class ORVSEPA_EXPORT EInetFileOStream : public EInetOStream {
   void Discard();
 
   Chaine file_name_;
-  std::string target_path_;     // where the file goes: the target, or what its link names
+  std::string
+      target_path_;  // where the file goes: the target, or what its link names
   std::string temporary_path_;  // empty once renamed or removed
   int fd_ = -1;
-  std::optional<EInetException> failure_;  // raised again by every later operation
+  std::optional<EInetException>
+      failure_;  // raised again by every later operation
   int uncaught_at_start_;
   std::string buffer_;
 };

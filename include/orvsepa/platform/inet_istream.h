@@ -9,13 +9,15 @@
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
 
-// An input stream with a buffer: Receive() appends the next bytes read from the source, the
-// caller looks at them with Content() and removes them with Extract(). The bytes are those of
-// the source, undecoded. A failing read raises EInetException. Not copyable; use from one
-// thread at a time.
+// An input stream with a buffer: Receive() appends the next bytes read from the
+// source, the caller looks at them with Content() and removes them with
+// Extract(). The bytes are those of the source, undecoded. A failing read
+// raises EInetException. Not copyable; use from one thread at a time.
 //
 // Example:
-//   while (stream.Receive()) { ... stream.Content(), stream.ContentLength() ... }
+//   while (stream.Receive()) {
+//     ... stream.Content(), stream.ContentLength() ...
+//   }
 class ORVSEPA_EXPORT EInetIStream {
  public:
   // How many bytes one Receive() asks the source for.
@@ -25,19 +27,20 @@ class ORVSEPA_EXPORT EInetIStream {
   EInetIStream& operator=(const EInetIStream&) = delete;
   virtual ~EInetIStream();
 
-  // Reads the next bytes of the source into the buffer; false when the source has nothing
-  // more (the buffer is then unchanged).
+  // Reads the next bytes of the source into the buffer; false when the source
+  // has nothing more (the buffer is then unchanged).
   [[nodiscard]] bool Receive();
 
   // The buffered bytes, valid until the next Receive() or Extract().
   const char* Content() const { return buffer_.data() + start_; }
   size_t ContentLength() const { return buffer_.size() - start_; }
 
-  // Removes the first n buffered bytes (all of them when fewer are buffered) and returns them.
+  // Removes the first n buffered bytes (all of them when fewer are buffered)
+  // and returns them.
   Chaine Extract(size_t n);
 
-  // Waits at most timeout milliseconds (0xFFFFFFFF: no limit) for data to become readable.
-  // Files and memory never make a reader wait: always true.
+  // Waits at most timeout milliseconds (0xFFFFFFFF: no limit) for data to
+  // become readable. Files and memory never make a reader wait: always true.
   bool WaitForData(uint32_t timeout);
 
  protected:

@@ -9,11 +9,13 @@
 #include "orvsepa/export.h"
 #include "orvsepa/platform/inet_istream.h"
 
-// Reads a copy of the bytes given to its constructor, at most chunk bytes per Receive() (a
-// small chunk lets tests see how readers cope with data that arrives in pieces).
+// Reads a copy of the bytes given to its constructor, at most chunk bytes per
+// Receive() (a small chunk lets tests see how readers cope with data that
+// arrives in pieces).
 class ORVSEPA_EXPORT EInetMemoryIStream : public EInetIStream {
  public:
-  explicit EInetMemoryIStream(std::string_view bytes, size_t chunk = kReceiveSize)
+  explicit EInetMemoryIStream(std::string_view bytes,
+                              size_t chunk = kReceiveSize)
       : bytes_(bytes), chunk_(chunk == 0 ? 1 : chunk) {}
 
  protected:

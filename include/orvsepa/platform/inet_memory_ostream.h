@@ -8,8 +8,8 @@
 #include "orvsepa/platform/inet_encoded_buffer.h"
 #include "orvsepa/platform/inet_ostream.h"
 
-// Keeps what is sent, for hosts and tests that do not work with files. UTF-8 by default, as
-// the file export writes.
+// Keeps what is sent, for hosts and tests that do not work with files. UTF-8 by
+// default, as the file export writes.
 class ORVSEPA_EXPORT EInetMemoryOStream : public EInetOStream {
  public:
   explicit EInetMemoryOStream(
@@ -20,7 +20,9 @@ class ORVSEPA_EXPORT EInetMemoryOStream : public EInetOStream {
   const std::string& Content() const { return content_; }
 
  protected:
-  void Write(const char* data, size_t size) override { content_.append(data, size); }
+  void Write(const char* data, size_t size) override {
+    content_.append(data, size);
+  }
 
  private:
   std::string content_;

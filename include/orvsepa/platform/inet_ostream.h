@@ -9,9 +9,10 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/platform/inet_encoded_buffer.h"
 
-// An output stream: texts sent are converted from Windows-1252 into the stream's encoding;
-// bytes sent raw are passed unchanged. Derived streams say where the bytes go. A failing
-// operation raises EInetException. Not copyable; use from one thread at a time.
+// An output stream: texts sent are converted from Windows-1252 into the
+// stream's encoding; bytes sent raw are passed unchanged. Derived streams say
+// where the bytes go. A failing operation raises EInetException. Not copyable;
+// use from one thread at a time.
 class ORVSEPA_EXPORT EInetOStream {
  public:
   // The line end of SendEol: carriage return and line feed.
@@ -19,7 +20,8 @@ class ORVSEPA_EXPORT EInetOStream {
 
   EInetOStream(const EInetOStream&) = delete;
   EInetOStream& operator=(const EInetOStream&) = delete;
-  // Derived streams may complete their output on destruction and report its failure.
+  // Derived streams may complete their output on destruction and report its
+  // failure.
   virtual ~EInetOStream() noexcept(false);
 
   EInetEncodedBuffer::eType Encoding() const { return encoding_; }
@@ -33,7 +35,8 @@ class ORVSEPA_EXPORT EInetOStream {
   virtual void Flush() {}
 
  protected:
-  explicit EInetOStream(EInetEncodedBuffer::eType encoding) : encoding_(encoding) {}
+  explicit EInetOStream(EInetEncodedBuffer::eType encoding)
+      : encoding_(encoding) {}
 
   // Takes size bytes that are already encoded.
   virtual void Write(const char* data, size_t size) = 0;

@@ -9,11 +9,13 @@
 #include "orvsepa/platform/inet_ostream.h"
 #include "orvsepa/platform/xml_gen_element.h"
 
-// The root element of a document written, as it is built (see EXMLGenElement), to a stream
-// the caller keeps. The bytes are UTF-8 whatever the stream's encoding: they are sent raw.
-// The document starts with <?xml version="1.0" encoding="UTF-8"?> when utf8InHeader is true,
-// <?xml version="1.0"?> otherwise; it is laid out with indentation and line ends, which an
-// EXMLOptimizeFOStream between the document and its stream takes out.
+// The root element of a document written, as it is built (see EXMLGenElement),
+// to a stream the caller keeps. The bytes are UTF-8 whatever the stream's
+// encoding: they are sent raw. The document starts with <?xml version="1.0"
+// encoding="UTF-8"?> when utf8InHeader is true,
+// <?xml version="1.0"?> otherwise; it is laid out with indentation and line
+// ends, which an EXMLOptimizeFOStream between the document and its stream takes
+// out.
 //
 // Example:
 //   {
@@ -25,9 +27,9 @@ class ORVSEPA_EXPORT EXMLDoc : public EXMLGenElement {
  public:
   // REQUIRES: stream outlives the document.
   EXMLDoc(const Chaine& rootName, EInetOStream* stream, bool utf8InHeader);
-  // Writes the rest of the document; the stream's failure passes as EInetException, so keep
-  // the document a local object. When an exception is already passing through, the document
-  // is left unfinished.
+  // Writes the rest of the document; the stream's failure passes as
+  // EInetException, so keep the document a local object. When an exception is
+  // already passing through, the document is left unfinished.
   ~EXMLDoc() noexcept(false);
 
  private:

@@ -13,16 +13,18 @@ namespace orvsepa {
 class XmlOutput;
 }
 
-// An element of the document an EXMLDoc writes, with attributes, a text value and children.
-// Names, attributes and values are Windows-1252 texts; values are escaped when written.
+// An element of the document an EXMLDoc writes, with attributes, a text value
+// and children. Names, attributes and values are Windows-1252 texts; values are
+// escaped when written.
 //
-// The document is written as it is built, so that its size does not bound the memory used:
-// starting a child (Add, or operator[] with a name the last child does not have) writes out
-// the previous child with everything inside it. Build the document in its order.
-// REQUIRES: an element is used only while it is the last child of its parent and every
-// ancestor is the last child of its own parent, and its attributes are set before its first
-// child is started. The document owns its elements; their references stay usable as
-// elements, but an element no longer in use may be reused for a later one.
+// The document is written as it is built, so that its size does not bound the
+// memory used: starting a child (Add, or operator[] with a name the last child
+// does not have) writes out the previous child with everything inside it. Build
+// the document in its order. REQUIRES: an element is used only while it is the
+// last child of its parent and every ancestor is the last child of its own
+// parent, and its attributes are set before its first child is started. The
+// document owns its elements; their references stay usable as elements, but an
+// element no longer in use may be reused for a later one.
 class ORVSEPA_EXPORT EXMLGenElement {
  public:
   EXMLGenElement(const EXMLGenElement&) = delete;
@@ -31,22 +33,25 @@ class ORVSEPA_EXPORT EXMLGenElement {
 
   const Chaine& Name() const { return name_; }
 
-  // The last child when it has this name; otherwise a new child after the others. A child
-  // left without value or child is written as an empty element.
+  // The last child when it has this name; otherwise a new child after the
+  // others. A child left without value or child is written as an empty element.
   EXMLGenElement& operator[](const Chaine& name);
   // Always a new child after the others.
   EXMLGenElement& Add(const Chaine& name);
 
-  // Attributes are written in the order first set; setting a name again replaces its value.
-  // With a prefix the attribute is written prefix:name (xmlns:xsi).
+  // Attributes are written in the order first set; setting a name again
+  // replaces its value. With a prefix the attribute is written prefix:name
+  // (xmlns:xsi).
   void SetAttrib(const Chaine& name, const EVariant& value);
-  void SetAttrib(const Chaine& prefix, const Chaine& name, const EVariant& value);
+  void SetAttrib(const Chaine& prefix, const Chaine& name,
+                 const EVariant& value);
 
   // Sets the element's text value.
   EXMLGenElement& operator<<=(const EVariant& value);
 
  protected:
-  EXMLGenElement(orvsepa::XmlOutput* output, unsigned depth, const Chaine& name);
+  EXMLGenElement(orvsepa::XmlOutput* output, unsigned depth,
+                 const Chaine& name);
 
   orvsepa::XmlOutput* Output() const { return output_; }
   // Writes this element, and what is still open inside it, to the output.
@@ -62,8 +67,8 @@ class ORVSEPA_EXPORT EXMLGenElement {
   orvsepa::XmlOutput* output_;
   unsigned depth_;
   Chaine name_;
-  // The first attribute_count_ entries are this element's (qualified name, value); the others
-  // keep their storage for reuse.
+  // The first attribute_count_ entries are this element's (qualified name,
+  // value); the others keep their storage for reuse.
   std::vector<std::pair<Chaine, Chaine>> attributes_;
   size_t attribute_count_ = 0;
   Chaine value_;

@@ -243,7 +243,8 @@ TEST(ECreditTransferData, HeaderComesFromTheConstructor) {
   EXPECT_TRUE(HasNoFinding(Validate(stamped)));
 }
 
-TEST(ECreditTransferData, OnlyBlockReportsAtTheDocumentAndUnnamedTransferByIndex) {
+TEST(ECreditTransferData,
+     OnlyBlockReportsAtTheDocumentAndUnnamedTransferByIndex) {
   ECreditTransferData document("ACME");
   Block block = ValidBlock("ACME Industries");
   block.Add(ValidTransfer("Dupont", 10));
