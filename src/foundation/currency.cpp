@@ -112,6 +112,107 @@ ECurrency ECurrency::FromText(const Chaine& text) {
   return FromRaw(negative ? -magnitude : magnitude);
 }
 
+namespace {
+
+// The digits of an amount split from its text: the whole part without its
+// group separators and the decimals without the zeros that end them.
+struct AmountDigits {
+  std::string whole;
+  std::string_view fraction;
+};
+
+// Reads the decimals after a separator at s[i]: digits to the end of s.
+bool ReadFraction(std::string_view s, size_t i, AmountDigits& digits) {
+  for (size_t j = i; j < s.size(); ++j) {
+    if (!IsDigit(s[j])) return false;
+  }
+  std::string_view fraction = s.substr(i);
+  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+  digits.fraction = fraction;
+  return true;
+}
+
+bool IsGroupSeparator(char c) { return c == ' ' || c == '\xA0'; }
+
+// The amount of the digits, when it fits the limits.
+bool ToAmount(const AmountDigits& digits, bool negative, int max_decimals,
+              ECurrency& out) {
+  max_decimals = std::clamp(max_decimals, 0, 4);
+  if (digits.fraction.size() > static_cast<size_t>(max_decimals)) return false;
+  const size_t first = digits.whole.find_first_not_of('0');
+  const size_t significant =
+      first == std::string::npos ? 0 : digits.whole.size() - first;
+  if (significant > static_cast<size_t>(kMaxWholeDigits)) return false;
+  int64_t raw = 0;
+  for (size_t i = significant == 0 ? digits.whole.size() : first;
+       i < digits.whole.size(); ++i) {
+    raw = raw * 10 + (digits.whole[i] - '0');
+  }
+  int64_t fraction = 0;
+  for (char c : digits.fraction) fraction = fraction * 10 + (c - '0');
+  fraction *= PowerOfTen(4 - static_cast<int>(digits.fraction.size()));
+  raw = raw * ECurrency::kScale + fraction;
+  out = ECurrency::FromRaw(negative ? -raw : raw);
+  return true;
+}
+
+}  // namespace
+
+bool ECurrency::Parse(const Chaine& text, ECurrency& out, int maxDecimals) {
+  const std::string_view s = text.View();
+  AmountDigits digits;
+  size_t i = 0;
+  while (i < s.size() && IsDigit(s[i])) ++i;
+  digits.whole.assign(s.data(), i);
+  bool any_digit = i > 0;
+  if (i < s.size()) {
+    if (s[i] != '.' || !ReadFraction(s, i + 1, digits)) return false;
+    any_digit = any_digit || i + 1 < s.size();
+  }
+  return any_digit && ToAmount(digits, false, maxDecimals, out);
+}
+
+bool ECurrency::ParseWritten(const Chaine& text, ECurrency& out,
+                             int maxDecimals) {
+  std::string_view s = text.View();
+  const auto is_blank = [](char c) {
+    return c == ' ' || c == '\t' || c == '\xA0';
+  };
+  while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+  const bool negative = !s.empty() && s.front() == '-';
+  if (negative) s.remove_prefix(1);
+  // The whole part: groups of digits, each after the first exactly three
+  // digits long once a separator has been seen.
+  AmountDigits digits;
+  size_t i = 0;
+  size_t group = 0;
+  bool grouped = false;
+  for (; i < s.size(); ++i) {
+    if (IsDigit(s[i])) {
+      digits.whole.push_back(s[i]);
+      ++group;
+      continue;
+    }
+    if (!IsGroupSeparator(s[i])) break;
+    if (group == 0 || group > 3 || (grouped && group != 3)) return false;
+    grouped = true;
+    group = 0;
+  }
+  if (grouped && group != 3) return false;
+  bool any_digit = !digits.whole.empty();
+  if (i < s.size()) {
+    if ((s[i] != ',' && s[i] != '.') || !ReadFraction(s, i + 1, digits)) {
+      return false;
+    }
+    // "1.200" may be a thousand and two hundred written with a point between
+    // thousands: refused rather than read as 1.2.
+    if (s[i] == '.' && s.size() - i - 1 == 3) return false;
+    any_digit = any_digit || i + 1 < s.size();
+  }
+  return any_digit && ToAmount(digits, negative, maxDecimals, out);
+}
+
 ECurrency ECurrency::Multiply(const ECurrency& factor, int decimals) const {
   if (decimals < 0) decimals = 0;
   if (decimals > 4) decimals = 4;

@@ -70,6 +70,102 @@ TEST(ECurrency, FromTextReadsDecimalText) {
   }
 }
 
+TEST(ECurrency, ParseReadsOnlyAWholeAmount) {
+  constexpr int64_t kUnchanged = -1;
+  struct Case {
+    const char* text;
+    int max_decimals;
+    int64_t raw;  // kUnchanged: refused
+  } cases[] = {
+      {"12", 4, 120000},
+      {"12.5", 4, 125000},
+      {"0.50", 2, 5000},
+      {".5", 4, 5000},
+      {"5.", 4, 50000},
+      {"0000000123456", 4, 1234560000},
+      {"1.1000000", 2, 11000},
+      {"1.2345", 4, 12345},
+      {"99999999999999.9999", 4, 999999999999999999},
+      {"000000099999999999999", 4, 999999999999990000},
+      {"0", 4, 0},
+      {"6543.1x", 4, kUnchanged},
+      {"1e3", 4, kUnchanged},
+      {"1E3", 4, kUnchanged},
+      {"100000000000000", 4, kUnchanged},
+      {"123456789012345.00", 4, kUnchanged},
+      {"1.23456", 4, kUnchanged},
+      {"1.234", 2, kUnchanged},
+      {"1.5", 0, kUnchanged},
+      {"1.00001", 9, kUnchanged},
+      {"-5", 4, kUnchanged},
+      {"+5", 4, kUnchanged},
+      {" 5", 4, kUnchanged},
+      {"5 ", 4, kUnchanged},
+      {"1 234", 4, kUnchanged},
+      {"12,34", 4, kUnchanged},
+      {"12.34.56", 4, kUnchanged},
+      {"", 4, kUnchanged},
+      {".", 4, kUnchanged},
+      {"abc", 4, kUnchanged},
+      {"0x10", 4, kUnchanged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << '"' << c.text << "\" / " << c.max_decimals);
+    ECurrency amount = ECurrency::FromRaw(kUnchanged);
+    EXPECT_EQ(ECurrency::Parse(c.text, amount, c.max_decimals),
+              c.raw != kUnchanged);
+    EXPECT_EQ(amount.Raw(), c.raw);
+  }
+}
+
+TEST(ECurrency, ParseWrittenReadsTheFrenchWayOfWritingAmounts) {
+  constexpr int64_t kUnchanged = -1;
+  struct Case {
+    const char* text;
+    int64_t raw;  // kUnchanged: refused
+  } cases[] = {
+      {"1 234,56", 12345600},
+      {"1\xA0"
+       "234,56",
+       12345600},
+      {"12 345 678,9", 123456789000},
+      {"1234,56", 12345600},
+      {"1234.56", 12345600},
+      {"  -7,5 ", -75000},
+      {"\xA0"
+       "42\xA0",
+       420000},
+      {"999 999,99", 9999999900},
+      {",5", 5000},
+      {"12,", 120000},
+      {"1,200", 12000},
+      {"1.200", kUnchanged},
+      {"1.234,56", kUnchanged},
+      {"12 34,56", kUnchanged},
+      {"1234 567", kUnchanged},
+      {"1  234", kUnchanged},
+      {"1 234 5", kUnchanged},
+      {" 234 ,5", kUnchanged},
+      {"12abc", kUnchanged},
+      {"1e3", kUnchanged},
+      {"+5", kUnchanged},
+      {"- 5", kUnchanged},
+      {"--5", kUnchanged},
+      {"1,23456", kUnchanged},
+      {"100 000 000 000 000", kUnchanged},
+      {"", kUnchanged},
+      {"-", kUnchanged},
+      {",", kUnchanged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.text << '"');
+    ECurrency amount = ECurrency::FromRaw(kUnchanged);
+    EXPECT_EQ(ECurrency::ParseWritten(c.text, amount), c.raw != kUnchanged);
+    EXPECT_EQ(amount.Raw(), c.raw);
+  }
+}
+
 TEST(ECurrency, DivideByTurnsCentsIntoUnits) {
   EXPECT_EQ(ECurrency::FromText("0000000123456").DivideBy(100),
             ECurrency(1234.56));

@@ -26,6 +26,33 @@ TEST(BDate, ValidityFollowsTheCalendar) {
   }
 }
 
+TEST(BDate, NoPathHoldsAnImpossibleDayAsValid) {
+  // 31 and 30 February, 31st of short months, and values beyond what the
+  // fields hold, whether built or assigned.
+  struct Case {
+    int day, month, year;
+  } cases[] = {
+      {31, 2, 2023},         {31, 2, 2024},       {30, 2, 2024},
+      {30, 2, 2000},         {31, 6, 2024},       {31, 9, 2024},
+      {31, 11, 2024},        {256 + 31, 1, 2024}, {31, 256 + 1, 2024},
+      {31, 1, 65536 + 2024},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.day << "/" << c.month << "/" << c.year);
+    const BDate date(c.day, c.month, c.year);
+    EXPECT_FALSE(date.IsValid());
+    EXPECT_FALSE(date.IsEmpty());
+    BDate assigned(1, 1, 2024);
+    assigned = date;
+    EXPECT_FALSE(assigned.IsValid());
+  }
+  for (int selector = 0; selector <= 10; ++selector) {
+    const BDate date(selector);
+    EXPECT_TRUE(date.IsEmpty() || date.IsValid()) << selector;
+  }
+}
+
 TEST(BDate, AllZeroIsTheDateThatIsNotSet) {
   EXPECT_TRUE(BDate().IsEmpty());
   EXPECT_FALSE(BDate().IsValid());

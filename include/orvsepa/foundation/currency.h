@@ -34,6 +34,27 @@ class ORVSEPA_EXPORT ECurrency {
   // continue the number; a text without digits gives 0, and so does a whole
   // part of more than 14 digits.
   static ECurrency FromText(const Chaine& text);
+  // Reads a text that must be an amount as a whole, as files write them: one
+  // or more digits, then optionally "." and decimals ("12", "12.5", "0.50",
+  // ".5" and "5." as XML Schema allows). No blank, sign, exponent or other
+  // character anywhere: the caller removes the white space its format allows
+  // around the value. Zeros ending the decimals do not count, the other
+  // decimals must be at most maxDecimals (4 at most, as an amount holds four),
+  // and the whole part at most 14 digits after its leading zeros. Returns true
+  // and sets out when the whole text is such an amount; otherwise returns false
+  // and leaves out unchanged. Nothing is rounded.
+  // Example: Parse("6543.1x", amount) is false; Parse("6543.10", amount, 2)
+  // sets amount to 6543.1.
+  static bool Parse(const Chaine& text, ECurrency& out, int maxDecimals = 4);
+  // Reads an amount as a person writes it in French: blanks around it, an
+  // optional "-", the whole part either plain ("1234") or in groups of three
+  // digits separated by a space or a no-break space (0xA0) ("1 234 567"), then
+  // optionally "," or "." and the decimals ("1 234,56", "1234.56"). A point
+  // followed by exactly three digits ("1.200") is refused, as it may separate
+  // thousands. The same limits as Parse hold; true and out set only when the
+  // whole text is read.
+  static bool ParseWritten(const Chaine& text, ECurrency& out,
+                           int maxDecimals = 4);
   // The amount of raw ten-thousandths.
   static ECurrency FromRaw(int64_t raw) {
     ECurrency amount;
