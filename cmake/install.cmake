@@ -24,6 +24,32 @@ install(FILES ${PROJECT_BINARY_DIR}/orvsepaConfig.cmake
               ${PROJECT_BINARY_DIR}/orvsepaConfigVersion.cmake
         DESTINATION ${ORVSEPA_CMAKE_DIR})
 
+# pkg-config: the prefix is found from the .pc file's own place, so that the
+# file stays right after `cmake --install --prefix DIR` and when the installed
+# tree is moved. Absolute install folders are kept as they are.
+set(ORVSEPA_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+if(IS_ABSOLUTE "${ORVSEPA_PC_DIR}")
+  set(ORVSEPA_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH orvsepa_pc_up "/root/${ORVSEPA_PC_DIR}" "/root")
+  string(REGEX REPLACE "/$" "" orvsepa_pc_up "${orvsepa_pc_up}")
+  set(ORVSEPA_PC_PREFIX "\${pcfiledir}/${orvsepa_pc_up}")
+endif()
+foreach(kind LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${kind}}")
+    set(ORVSEPA_PC_${kind} "${CMAKE_INSTALL_${kind}}")
+  else()
+    set(ORVSEPA_PC_${kind} "\${prefix}/${CMAKE_INSTALL_${kind}}")
+  endif()
+endforeach()
+# A static library needs expat on the host's link line: plain `pkg-config
+# --libs orvsepa` must give it. A shared one links expat itself.
+get_target_property(orvsepa_type orvsepa TYPE)
+if(orvsepa_type STREQUAL "STATIC_LIBRARY")
+  set(ORVSEPA_PC_REQUIRES "Requires: expat")
+else()
+  set(ORVSEPA_PC_REQUIRES "Requires.private: expat")
+endif()
 configure_file(cmake/orvsepa.pc.in ${PROJECT_BINARY_DIR}/orvsepa.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/orvsepa.pc
-        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+        DESTINATION ${ORVSEPA_PC_DIR})
