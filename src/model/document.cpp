@@ -1,6 +1,9 @@
 #include "orvsepa/model/document.h"
 
+#include <utility>
+
 #include "model/checks.h"
+#include "model/message_identification.h"
 #include "orvsepa/model/party.h"
 #include "orvsepa/model/payment_information.h"
 
@@ -10,11 +13,10 @@ EPaymentData::EPaymentData()
     : initiating_party_(std::make_unique<CInitiatingParty>()) {}
 
 EPaymentData::EPaymentData(const Chaine& prefix) : EPaymentData() {
-  creation_date_time_ = ETimeStamp::Now();
-  const Chaine instant =
-      creation_date_time_.Format("yyyy-MM-dd'T'hh:mm:sszz", true);
-  message_identification_ =
-      Chaine::Format("%s:%s", prefix.c_str(), instant.c_str());
+  auto stamped =
+      orvsepa::model::UniqueMessageIdentification(prefix, ETimeStamp::Now());
+  message_identification_ = std::move(stamped.identification);
+  creation_date_time_ = stamped.instant;
 }
 
 EPaymentData::EPaymentData(const EPaymentData& other)

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/fake_kinds.h"
@@ -89,14 +91,86 @@ TEST(EPaymentData, PrefixConstructorStampsIdentificationAndCreation) {
   const FakeDocument document(Chaine("ACME"));
   EXPECT_THAT(Validate(document), IsEmpty());
   ASSERT_TRUE(document.CreationDateTime().IsSet());
+  // prefix, colon, yyyy-MM-ddThh:mm:ss.nnnZ, then "-N" only when another
+  // identification of the process named the same millisecond
   const Chaine expected = "ACME:" + document.CreationDateTime().Format(
-                                        "yyyy-MM-dd'T'hh:mm:sszz", true);
-  EXPECT_EQ(document.MessageIdentification(), expected);
-  // prefix, colon, yyyy-MM-ddThh:mm:ssZ
+                                        "yyyy-MM-dd'T'hh:mm:ss.nnnzz", true);
   const Chaine& id = document.MessageIdentification();
-  ASSERT_EQ(id.Length(), 5u + 20u);
+  ASSERT_GE(id.Length(), 5u + 24u);
+  EXPECT_EQ(id.Left(5 + 24), expected);
   EXPECT_EQ(id[15], 'T');
-  EXPECT_EQ(id[24], 'Z');
+  EXPECT_EQ(id[28], 'Z');
+  if (id.Length() > 29u) {
+    EXPECT_EQ(id[29], '-');
+  }
+}
+
+// Documents made in a loop (one file per bank account) fall within one second
+// and often one millisecond: each still gets its own identification.
+TEST(EPaymentData, PrefixConstructorMakesUniqueIdentifications) {
+  constexpr int kDocuments = 2000;
+  std::set<std::string> identifications;
+  for (int i = 0; i < kDocuments; ++i)
+    identifications.insert(
+        FakeDocument(Chaine("ACME")).MessageIdentification().ToUtf8());
+  EXPECT_EQ(identifications.size(), static_cast<size_t>(kDocuments));
+}
+
+TEST(EPaymentData, PrefixConstructorIsUniqueAcrossThreads) {
+  constexpr int kThreads = 4;
+  constexpr int kPerThread = 500;
+  std::vector<std::vector<std::string>> made(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&made, t] {
+      for (int i = 0; i < kPerThread; ++i)
+        made[static_cast<size_t>(t)].push_back(
+            FakeDocument(Chaine("P")).MessageIdentification().ToUtf8());
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  std::set<std::string> identifications;
+  for (const auto& list : made)
+    identifications.insert(list.begin(), list.end());
+  EXPECT_EQ(identifications.size(), static_cast<size_t>(kThreads * kPerThread));
+}
+
+// The file's limit is 35 characters: a long prefix is cut, never the time.
+TEST(EPaymentData, PrefixConstructorCutsTheIdentificationToThirtyFive) {
+  const struct {
+    const char* name;
+    size_t prefix_length;
+    size_t expected_length;
+  } kCases[] = {
+      {"short prefix kept whole", 4, 29},
+      {"prefix that just fits", 10, 35},
+      {"prefix one too long", 11, 35},
+      {"forty characters", 40, 35},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string prefix(c.prefix_length, 'P');
+    const FakeDocument document{Chaine(prefix)};
+    const Chaine& id = document.MessageIdentification();
+    const Chaine time =
+        document.CreationDateTime().Format("yyyy-MM-dd'T'hh:mm:ss.nnnzz", true);
+    // The identification may carry a sequence after the time; the prefix
+    // then gives way to it.
+    const std::string text = id.ToUtf8();
+    const size_t colon = text.find(':');
+    ASSERT_NE(colon, std::string::npos);
+    EXPECT_EQ(text.substr(0, colon), prefix.substr(0, colon));
+    EXPECT_EQ(text.substr(colon + 1, 24), time.ToUtf8());
+    if (text.size() == colon + 1 + 24) {
+      EXPECT_EQ(id.Length(), c.expected_length);
+    } else {
+      EXPECT_EQ(text[colon + 1 + 24], '-');
+      EXPECT_LE(id.Length(), 35u);
+      if (c.prefix_length > 10) {
+        EXPECT_EQ(id.Length(), 35u);
+      }
+    }
+  }
 }
 
 TEST(EPaymentData, InitiatingPartyReportsUnderEmetteur) {

@@ -49,8 +49,12 @@ class ORVSEPA_EXPORT EPaymentData : public IBankingData {
   // block.
   EPaymentData();
   // Stamps the creation date-time with the current instant and sets the message
-  // identification to "prefix:" followed by that instant in UTC
-  // ("2013-05-07T14:03:09Z").
+  // identification to "prefix:" followed by that instant in UTC to the
+  // millisecond ("ACME:2013-05-07T14:03:09.123Z"). The identifications of a
+  // process are unique: an instant already named gets a sequence
+  // ("ACME:2013-05-07T14:03:09.123Z-1"), and the creation date-time is the
+  // instant named. A prefix too long for the 35 characters of a file is cut;
+  // the time and the sequence stay whole. Safe from any thread.
   explicit EPaymentData(const Chaine& prefix);
   EPaymentData(const EPaymentData& other);
   EPaymentData& operator=(const EPaymentData&) = delete;
