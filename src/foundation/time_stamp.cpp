@@ -17,6 +17,13 @@ int64_t FloorDivide(int64_t value, int64_t divisor) {
   return value % divisor < 0 ? quotient - 1 : quotient;
 }
 
+// The non-negative remainder that goes with FloorDivide, found without
+// multiplying back the quotient, which overflows near the limits of int64_t.
+int64_t FloorRemainder(int64_t value, int64_t divisor) {
+  const int64_t remainder = value % divisor;
+  return remainder < 0 ? remainder + divisor : remainder;
+}
+
 // The local broken-down time of a second; tzset() first so that a change of TZ
 // while the process runs is followed (localtime_r need not read it again).
 bool ToLocal(int64_t seconds, std::tm& local) {
@@ -28,7 +35,7 @@ bool ToLocal(int64_t seconds, std::tm& local) {
 orvsepa::DateTimeFields UtcFields(int64_t seconds) {
   orvsepa::DateTimeFields fields;
   const int64_t days = FloorDivide(seconds, kSecondsPerDay);
-  const int64_t second_of_day = seconds - days * kSecondsPerDay;
+  const int64_t second_of_day = FloorRemainder(seconds, kSecondsPerDay);
   int64_t year = 0;
   orvsepa::CivilFromDays(days, year, fields.month, fields.day);
   fields.year = static_cast<int>(year);
@@ -93,6 +100,6 @@ Chaine ETimeStamp::Format(const Chaine& pattern, bool utc) const {
     fields = LocalFields(local);
   }
   fields.millisecond =
-      static_cast<int>(milliseconds_ - seconds * kMillisecondsPerSecond);
+      static_cast<int>(FloorRemainder(milliseconds_, kMillisecondsPerSecond));
   return orvsepa::FormatDateTime(pattern.View(), fields);
 }

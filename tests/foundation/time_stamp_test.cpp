@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -78,6 +80,33 @@ TEST_F(ETimeStampTest, FormatsInUtcWhateverTheZone) {
             "1969-12-31T23:59:59.999Z");
   EXPECT_EQ(ETimeStamp::FromMilliseconds(951782400000).Format("yyyyMMdd", true),
             "20000229");
+}
+
+TEST_F(ETimeStampTest, FormatsTheLimitsOfItsRange) {
+  SetZone(kParis);
+  struct Case {
+    int64_t milliseconds;
+    const char* utc;
+  };
+  const Case cases[] = {
+      {INT64_MAX, "292278994-08-17T07:12:55.807Z"},
+      {INT64_MIN, "-292275055-05-16T16:47:04.192Z"},
+      {INT64_MIN + 1, "-292275055-05-16T16:47:04.193Z"},
+      {INT64_MAX - 807, "292278994-08-17T07:12:55.000Z"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utc);
+    const ETimeStamp stamp = ETimeStamp::FromMilliseconds(c.milliseconds);
+    EXPECT_EQ(stamp.Format(kLocalPattern, true), c.utc);
+    // The local zone gives the same instant or, beyond what the system
+    // converts, nothing; never a wrong millisecond.
+    const Chaine local = stamp.Format(kLocalPattern, false);
+    if (!local.IsEmpty()) {
+      EXPECT_EQ(local.View().substr(local.View().size() - 10, 4),
+                std::string_view(c.utc).substr(strlen(c.utc) - 5, 4));
+    }
+    (void)stamp.LocalDate();  // no overflow either
+  }
 }
 
 TEST_F(ETimeStampTest, NotSetIsZeroAndWritesNothing) {
