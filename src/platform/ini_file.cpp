@@ -37,6 +37,11 @@ std::string OnOneLine(std::string_view text) {
   return result;
 }
 
+// A section or key name as the file holds it once saved and read back.
+std::string NameOf(const Chaine& name) {
+  return std::string(Trim(OnOneLine(name.View())));
+}
+
 }  // namespace
 
 EIniFile::CLine::CLine(EIniFile* file, Chaine section, Chaine key)
@@ -110,8 +115,9 @@ bool EIniFile::Close() {
 }
 
 bool EIniFile::SectionExist(const Chaine& section) const {
+  const std::string name = NameOf(section);
   return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) {
-    return line.kind != Line::kOther && SameName(line.section, section);
+    return line.kind != Line::kOther && SameName(line.section, name);
   });
 }
 
@@ -133,10 +139,15 @@ void EIniFile::Parse(const std::string& content) {
     const size_t end = std::min(content.find('\n', start), content.size());
     Line line;
     line.text = content.substr(start, end - start);
+    // Each line keeps its own end, so that a line saved unchanged reads back
+    // the same even when a CR is part of its value (CR CR LF). The first
+    // line's end is the one of new lines.
+    line.end = "\n";
     if (!line.text.empty() && line.text.back() == '\r') {
       line.text.pop_back();
-      if (lines_.empty()) line_end_ = "\r\n";
+      line.end = "\r\n";
     }
+    if (lines_.empty()) line_end_ = line.end;
     start = end + 1;
     std::string_view body = line.text;
     // Editors may leave a byte-order mark before the first line.
@@ -166,16 +177,18 @@ std::string EIniFile::Serialize() const {
   std::string content;
   for (const Line& line : lines_) {
     content += line.text;
-    content += line_end_;
+    content += line.end.empty() ? line_end_ : line.end;
   }
   return content;
 }
 
 long EIniFile::FindValue(const Chaine& section, const Chaine& key) const {
+  const std::string section_name = NameOf(section);
+  const std::string key_name = NameOf(key);
   for (size_t i = 0; i < lines_.size(); ++i) {
     const Line& line = lines_[i];
-    if (line.kind == Line::kValue && SameName(line.section, section) &&
-        SameName(line.key, key)) {
+    if (line.kind == Line::kValue && SameName(line.section, section_name) &&
+        SameName(line.key, key_name)) {
       return static_cast<long>(i);
     }
   }
@@ -183,9 +196,9 @@ long EIniFile::FindValue(const Chaine& section, const Chaine& key) const {
 }
 
 long EIniFile::FindHeader(const Chaine& section) const {
+  const std::string name = NameOf(section);
   for (size_t i = 0; i < lines_.size(); ++i) {
-    if (lines_[i].kind == Line::kSection &&
-        SameName(lines_[i].section, section)) {
+    if (lines_[i].kind == Line::kSection && SameName(lines_[i].section, name)) {
       return static_cast<long>(i);
     }
   }
@@ -196,15 +209,15 @@ long EIniFile::FindHeader(const Chaine& section) const {
 // header; a section the file lacks gets a header at the end; keys outside any
 // section go before the first header.
 long EIniFile::InsertionPoint(const Chaine& section) {
+  const std::string name = NameOf(section);
   long last = FindHeader(section);
   for (size_t i = 0; i < lines_.size(); ++i) {
-    if (lines_[i].kind == Line::kValue &&
-        SameName(lines_[i].section, section)) {
+    if (lines_[i].kind == Line::kValue && SameName(lines_[i].section, name)) {
       last = static_cast<long>(i);
     }
   }
   if (last >= 0) return last + 1;
-  if (section.IsEmpty()) {
+  if (name.empty()) {
     const auto first_header = std::find_if(
         lines_.begin(), lines_.end(),
         [](const Line& line) { return line.kind == Line::kSection; });
@@ -212,7 +225,7 @@ long EIniFile::InsertionPoint(const Chaine& section) {
   }
   Line header;
   header.kind = Line::kSection;
-  header.section = OnOneLine(section);
+  header.section = name;
   header.text = "[" + header.section + "]";
   lines_.push_back(std::move(header));
   return static_cast<long>(lines_.size());
@@ -220,7 +233,7 @@ long EIniFile::InsertionPoint(const Chaine& section) {
 
 void EIniFile::SetValue(const Chaine& section, const Chaine& key,
                         const Chaine& value) {
-  const std::string text = OnOneLine(Trim(value));
+  const std::string text(Trim(OnOneLine(value.View())));
   const long index = FindValue(section, key);
   if (index >= 0) {
     Line& line = lines_[index];
@@ -230,20 +243,25 @@ void EIniFile::SetValue(const Chaine& section, const Chaine& key,
   } else {
     Line line;
     line.kind = Line::kValue;
-    line.section = section.str();
-    line.key = OnOneLine(key);
+    line.section = NameOf(section);
+    line.key = NameOf(key);
     line.value = text;
     line.text = line.key + "=" + text;
-    lines_.insert(lines_.begin() + InsertionPoint(section), std::move(line));
+    // The insertion point may first add the section's header, which moves
+    // the lines: it is found before the position is taken.
+    const long position = InsertionPoint(section);
+    lines_.insert(lines_.begin() + position, std::move(line));
   }
   changed_ = true;
 }
 
 void EIniFile::RemoveValue(const Chaine& section, const Chaine& key) {
+  const std::string section_name = NameOf(section);
+  const std::string key_name = NameOf(key);
   const size_t before = lines_.size();
   std::erase_if(lines_, [&](const Line& line) {
-    return line.kind == Line::kValue && SameName(line.section, section) &&
-           SameName(line.key, key);
+    return line.kind == Line::kValue && SameName(line.section, section_name) &&
+           SameName(line.key, key_name);
   });
   if (lines_.size() != before) changed_ = true;
 }

@@ -94,6 +94,76 @@ TEST(EIniFile, SavingCreatesTheFileAndItsFolders) {
   EXPECT_EQ(ReadFile(path), "[1.2.3.4]\nCT0=2\n");
 }
 
+// The header of a section the file lacks is added before the key: the key's
+// place must be taken after it, whatever the compiler's order of evaluation.
+TEST(EIniFile, NewSectionGetsItsHeaderThenItsKey) {
+  struct Case {
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {nullptr, "[1.0.0.0]\nCT0=2\n"},  // no file
+      {"", "[1.0.0.0]\nCT0=2\n"},
+      {"[Other]\n", "[Other]\n[1.0.0.0]\nCT0=2\n"},
+      {"[Other]", "[Other]\n[1.0.0.0]\nCT0=2\n"},  // no final line end
+      {"x=1\r\n[Other]\r\nk=v\r\n",
+       "x=1\r\n[Other]\r\nk=v\r\n[1.0.0.0]\r\nCT0=2\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before == nullptr ? "(none)" : c.before);
+    TempFolder folder;
+    const std::string path = folder.Child("a.ini");
+    if (c.before != nullptr) WriteFile(path, c.before);
+    EIniFile ini;
+    ASSERT_TRUE(ini.Open(Chaine(path), false, false));
+    ini["1.0.0.0"]["CT0"] = "2";
+    ini["1.0.0.0"]["CT0"] = "2";  // found again, not added twice
+    EXPECT_EQ(Chaine(ini["1.0.0.0"]["CT0"]), "2");
+    ASSERT_TRUE(ini.Close());
+    EXPECT_EQ(ReadFile(path), c.after);
+  }
+}
+
+// Whatever its line ends, a file saved after a change elsewhere reads back
+// with the same values, and its untouched lines are kept byte for byte.
+TEST(EIniFile, SavedFileReadsBackWithTheSameValues) {
+  struct Case {
+    const char* content;
+    const char* value;
+    const char* saved;
+  };
+  const Case cases[] = {
+      // the value ends in CR
+      {"[S]\nk=v\r\r\n", "v\r", "[S]\nk=v\r\r\n[T]\nnew=1\n"},
+      // in a file of CR LF lines
+      {"[S]\r\nk=v\r\r\n", "v\r", "[S]\r\nk=v\r\r\n[T]\r\nnew=1\r\n"},
+      // one CR LF line in a file of LF lines, and the other way round
+      {"[S]\nk=v\r\n", "v", "[S]\nk=v\r\n[T]\nnew=1\n"},
+      {"[S]\r\nk=v\n", "v", "[S]\r\nk=v\n[T]\r\nnew=1\r\n"},
+      // a last line without its LF
+      {"[S]\nk=v\r", "v", "[S]\nk=v\r\n[T]\nnew=1\n"},
+      {"[S]\nk=v\r\r", "v\r", "[S]\nk=v\r\r\n[T]\nnew=1\n"},
+      {"[S]\nk=v", "v", "[S]\nk=v\n[T]\nnew=1\n"},
+      // a value of CRs only
+      {"[S]\nk=\r\r\r\n", "\r\r", "[S]\nk=\r\r\r\n[T]\nnew=1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.content)));
+    TempFolder folder;
+    const std::string path = folder.Child("a.ini");
+    WriteFile(path, c.content);
+    EIniFile ini;
+    ASSERT_TRUE(ini.Open(Chaine(path), false, false));
+    EXPECT_EQ(Chaine(ini["S"]["k"]), c.value);
+    ini["T"]["new"] = "1";
+    ASSERT_TRUE(ini.Close());
+    EXPECT_EQ(ReadFile(path), c.saved);
+    ASSERT_TRUE(ini.Open(Chaine(path), true, true));
+    EXPECT_EQ(Chaine(ini["S"]["k"]), c.value);
+    EXPECT_EQ(Chaine(ini["T"]["new"]), "1");
+  }
+}
+
 TEST(EIniFile, SavingKeepsEverythingElseInPlace) {
   TempFolder folder;
   const std::string path = folder.Child("a.ini");

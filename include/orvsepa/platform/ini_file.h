@@ -28,7 +28,9 @@ class ORVSEPA_EXPORT EIniFile {
 
   // One key of a section: reads as its value (empty when absent), and
   // assigning it sets the key, creating the key and its section as needed.
-  // Line breaks in an assigned value become spaces.
+  // Line breaks in an assigned value or name become spaces, and spaces around
+  // them are dropped, as a reading of the saved file would. A key holding "="
+  // or beginning with "[", ";" or "#" cannot be read back.
   class ORVSEPA_EXPORT CLine {
    public:
     Chaine Value() const;
@@ -91,6 +93,7 @@ class ORVSEPA_EXPORT EIniFile {
     enum Kind { kOther, kSection, kValue };
     Kind kind = kOther;
     std::string text;     // the line as written, without its line end
+    std::string end;      // its line end; empty for the file's usual one
     std::string section;  // the name of the section the line belongs to
     std::string key;
     std::string value;
@@ -107,7 +110,7 @@ class ORVSEPA_EXPORT EIniFile {
   std::vector<Line> lines_;
   Chaine path_;
   Chaine last_error_;
-  const char* line_end_ = "\n";
+  std::string line_end_ = "\n";
   bool open_ = false;
   bool read_only_ = true;
   bool changed_ = false;
