@@ -177,7 +177,7 @@ std::string EIniFile::Serialize() const {
   std::string content;
   for (const Line& line : lines_) {
     content += line.text;
-    content += line.end.empty() ? line_end_ : line.end;
+    content += line.end != nullptr ? line.end : line_end_;
   }
   return content;
 }

@@ -92,9 +92,9 @@ class ORVSEPA_EXPORT EIniFile {
   struct Line {
     enum Kind { kOther, kSection, kValue };
     Kind kind = kOther;
-    std::string text;     // the line as written, without its line end
-    std::string end;      // its line end; empty for the file's usual one
-    std::string section;  // the name of the section the line belongs to
+    std::string text;           // the line as written, without its line end
+    const char* end = nullptr;  // its line end; null for the file's usual one
+    std::string section;        // the name of the section the line belongs to
     std::string key;
     std::string value;
   };
@@ -110,7 +110,7 @@ class ORVSEPA_EXPORT EIniFile {
   std::vector<Line> lines_;
   Chaine path_;
   Chaine last_error_;
-  std::string line_end_ = "\n";
+  const char* line_end_ = "\n";
   bool open_ = false;
   bool read_only_ = true;
   bool changed_ = false;
