@@ -2,6 +2,7 @@
 
 #include "model/checks.h"
 #include "orvsepa/model/organisation_identification.h"
+#include "orvsepa/model/postal_address.h"
 #include "orvsepa/model/private_identification.h"
 
 using orvsepa::model::CheckMaxLength;
@@ -9,7 +10,11 @@ using orvsepa::model::CheckMaxLength;
 EPaymentData::CNamedParty::CNamedParty() = default;
 
 EPaymentData::CNamedParty::CNamedParty(const CNamedParty& other)
-    : IBankingData(other), name_(other.name_) {}
+    : IBankingData(other),
+      name_(other.name_),
+      postal_address_(other.postal_address_ ? std::make_unique<CPostalAddress>(
+                                                  *other.postal_address_)
+                                            : nullptr) {}
 
 EPaymentData::CNamedParty::~CNamedParty() = default;
 
@@ -18,6 +23,26 @@ void EPaymentData::CNamedParty::GetValidationMessages(
     const Chaine& context) const {
   CheckMaxLength(messages, name_, 70, "Le nom fait plus de 70 caract\xE8res",
                  context);
+  ValidatePostalAddress(messages, context);
+}
+
+void EPaymentData::CNamedParty::ValidatePostalAddress(
+    EBankingDataValidationMessageCollection& messages,
+    const Chaine& context) const {
+  if (postal_address_)
+    postal_address_->GetValidationMessages(messages,
+                                           context.CombinePath("Adresse"));
+}
+
+const EPaymentData::CPostalAddress* EPaymentData::CNamedParty::PostalAddress()
+    const {
+  return postal_address_.get();
+}
+
+void EPaymentData::CNamedParty::SetPostalAddress(
+    const CPostalAddress* address) {
+  postal_address_ =
+      address ? std::make_unique<CPostalAddress>(*address) : nullptr;
 }
 
 const Chaine& EPaymentData::CNamedParty::Name() const { return name_; }

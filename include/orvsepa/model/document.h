@@ -35,6 +35,8 @@ class ORVSEPA_EXPORT EPaymentData : public IBankingData {
   class CNamedParty;
   class CIdentifiedParty;
   class CInitiatingParty;
+  // The postal address of a party (postal_address.h).
+  class CPostalAddress;
   // Identifications (identification.h, other_identification.h, scheme_name.h,
   // organisation_identification.h, private_identification.h).
   class CIdentification;

@@ -8,11 +8,15 @@
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/model/document.h"
+#include "orvsepa/model/postal_address.h"
 
-// A party known by its name only. A base: its constructors are protected.
+// A party known by its name, with an optional postal address. A base: its
+// constructors are protected. The party owns its address: SetPostalAddress()
+// stores a copy, and a copy of the party copies it.
 class ORVSEPA_EXPORT EPaymentData::CNamedParty : public IBankingData {
  public:
-  // Reports a name longer than 70 characters.
+  // Reports a name longer than 70 characters, then validates the address under
+  // "Adresse".
   void GetValidationMessages(EBankingDataValidationMessageCollection& messages,
                              const Chaine& context) const override;
   virtual ~CNamedParty();
@@ -22,12 +26,23 @@ class ORVSEPA_EXPORT EPaymentData::CNamedParty : public IBankingData {
   const Chaine& Name() const;
   void SetName(const Chaine& name);
 
+  // The postal address, or null.
+  const CPostalAddress* PostalAddress() const;
+  // Stores a copy of address; null removes it.
+  void SetPostalAddress(const CPostalAddress* address);
+
  protected:
   CNamedParty();
   CNamedParty(const CNamedParty& other);
 
+  // Validates the address, when there is one, under context joined with
+  // "Adresse".
+  void ValidatePostalAddress(EBankingDataValidationMessageCollection& messages,
+                             const Chaine& context) const;
+
  private:
   Chaine name_;
+  std::unique_ptr<CPostalAddress> postal_address_;
 };
 
 // A named party with an optional identification (organisation or private).

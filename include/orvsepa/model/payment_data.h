@@ -12,6 +12,7 @@
 #include "orvsepa/model/other_identification.h"
 #include "orvsepa/model/party.h"
 #include "orvsepa/model/payment_information.h"
+#include "orvsepa/model/postal_address.h"
 #include "orvsepa/model/private_identification.h"
 #include "orvsepa/model/purpose.h"
 #include "orvsepa/model/regulatory_reporting.h"

@@ -102,6 +102,7 @@ void DirectDebitBlock::CCreditor::GetValidationMessages(
                                  "Le nom du cr\xE9"
                                  "diteur fait plus de 70 caract\xE8res",
                                  context);
+  ValidatePostalAddress(messages, context);
 }
 
 const Chaine& DirectDebitBlock::CCreditor::EmetteurCFONB() const {
