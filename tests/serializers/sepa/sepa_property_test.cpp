@@ -1,0 +1,57 @@
+// A random document that the SEPA check accepts at QualityNormal gives a file
+// valid against the official schema of its message.
+#include "support/sepa_property.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "support/quality_levels.h"
+
+namespace {
+
+using orvsepa::test::RandomDocuments;
+
+constexpr unsigned long kDocuments = 3000;
+
+void ExpectAcceptedFilesValid(RandomDocuments::Kind kind, uint64_t seed,
+                              const char* name) {
+  unsigned long reported = 0;
+  const orvsepa::test::SepaPropertyCounts counts =
+      orvsepa::test::RunSepaProperty(
+          kind, seed, kDocuments, orvsepa::test::kNormal,
+          [&reported](uint64_t, unsigned long index, const std::string& errors,
+                      const std::string& file) {
+            if (++reported <= 3)
+              ADD_FAILURE()
+                  << "document " << index << " accepted, file refused:\n"
+                  << errors << "\n"
+                  << file;
+          });
+  std::cout << name << ": " << counts.accepted << " of " << counts.documents
+            << " accepted at QualityNormal ("
+            << 100.0 * static_cast<double>(counts.accepted) /
+                   static_cast<double>(counts.documents)
+            << " %), " << counts.strict_accepted << " at QualityStrict\n";
+  EXPECT_EQ(counts.accepted_invalid, 0u);
+  EXPECT_EQ(counts.strict_invalid, 0u);
+  // The generator is meant to be mostly plausible: a property checked on a
+  // handful of documents proves little.
+  EXPECT_GT(counts.accepted * 5, counts.documents);
+  EXPECT_GT(counts.strict_accepted, 0u);
+}
+
+// Disabled until the export checks refuse every document whose file the
+// schema refuses; run with --gtest_also_run_disabled_tests to see what they
+// still let through.
+TEST(SepaPropertyTest, DISABLED_AcceptedCreditTransfersAreSchemaValid) {
+  ExpectAcceptedFilesValid(RandomDocuments::Kind::kCreditTransfer, 20260101,
+                           "credit transfers");
+}
+
+TEST(SepaPropertyTest, DISABLED_AcceptedDirectDebitsAreSchemaValid) {
+  ExpectAcceptedFilesValid(RandomDocuments::Kind::kDirectDebit, 20260102,
+                           "direct debits");
+}
+
+}  // namespace
