@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "foundation/date_time_pattern.h"
+#include "foundation/local_time.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ int16_t ToYearField(int value) {
 std::tm LocalNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
-  tzset();  // follow a change of TZ made while the process runs
-  localtime_r(&now, &local);
+  if (!orvsepa::ToLocalTime(now, local)) local = std::tm{};
   return local;
 }
 

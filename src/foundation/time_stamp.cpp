@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "foundation/date_time_pattern.h"
+#include "foundation/local_time.h"
 
 namespace {
 
@@ -24,12 +25,9 @@ int64_t FloorRemainder(int64_t value, int64_t divisor) {
   return remainder < 0 ? remainder + divisor : remainder;
 }
 
-// The local broken-down time of a second; tzset() first so that a change of TZ
-// while the process runs is followed (localtime_r need not read it again).
+// The local broken-down time of a second.
 bool ToLocal(int64_t seconds, std::tm& local) {
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  tzset();
-  return localtime_r(&t, &local) != nullptr;
+  return orvsepa::ToLocalTime(static_cast<std::time_t>(seconds), local);
 }
 
 orvsepa::DateTimeFields UtcFields(int64_t seconds) {
@@ -74,7 +72,7 @@ ETimeStamp ETimeStamp::FromLocalDate(const BDate& date) {
   local.tm_mday = date.Day();
   local.tm_isdst =
       -1;  // let the zone's rules decide whether daylight saving applies
-  const std::time_t seconds = std::mktime(&local);  // calls tzset() itself
+  const std::time_t seconds = orvsepa::FromLocalTime(local);
   if (seconds == static_cast<std::time_t>(-1)) return ETimeStamp();
   return FromMilliseconds(static_cast<int64_t>(seconds) *
                           kMillisecondsPerSecond);

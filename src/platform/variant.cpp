@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/date_time_pattern.h"
+#include "foundation/local_time.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ ETimeStamp FromLocalFields(const DateTime& t) {
   local.tm_min = t.minute;
   local.tm_sec = t.second;
   local.tm_isdst = -1;  // the zone's rules say whether daylight saving applies
-  const std::time_t seconds = std::mktime(&local);
+  const std::time_t seconds = orvsepa::FromLocalTime(local);
   if (seconds == static_cast<std::time_t>(-1)) return ETimeStamp();
   return ETimeStamp::FromMilliseconds(static_cast<int64_t>(seconds) * 1000 +
                                       t.millisecond);

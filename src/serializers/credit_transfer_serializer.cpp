@@ -27,8 +27,10 @@ constexpr Row kFormats[] = {
     {ECreditTransferSerializer::FormatEFCI, "EFCI", Offer::kElsewhere},
 };
 
-std::set<ECreditTransferSerializer::Format>& SupportedFormats() {
-  static std::set<ECreditTransferSerializer::Format> formats;
+orvsepa::registry::SharedFormatSet<ECreditTransferSerializer::Format>&
+SupportedFormats() {
+  static orvsepa::registry::SharedFormatSet<ECreditTransferSerializer::Format>
+      formats;
   return formats;
 }
 
@@ -102,12 +104,13 @@ ECreditTransferSerializer::Availables(const Chaine& country) {
 
 PTableau<ECreditTransferSerializer::SerializerDescriptor>
 ECreditTransferSerializer::Supporteds(const Chaine& country) {
+  const auto supported = SupportedFormats().Copy();
   return orvsepa::registry::Offered<SerializerDescriptor>(kFormats, country,
-                                                          &SupportedFormats());
+                                                          &supported);
 }
 
 void ECreditTransferSerializer::AddSupported(Format format) {
-  SupportedFormats().insert(format);
+  SupportedFormats().Insert(format);
 }
 
 ECreditTransferSerializer* ECreditTransferSerializer::Alloc(Format format) {

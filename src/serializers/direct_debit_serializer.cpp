@@ -24,8 +24,10 @@ constexpr Row kFormats[] = {
      Offer::kElsewhere},
 };
 
-std::set<EDirectDebitSerializer::Format>& SupportedFormats() {
-  static std::set<EDirectDebitSerializer::Format> formats;
+orvsepa::registry::SharedFormatSet<EDirectDebitSerializer::Format>&
+SupportedFormats() {
+  static orvsepa::registry::SharedFormatSet<EDirectDebitSerializer::Format>
+      formats;
   return formats;
 }
 
@@ -98,12 +100,13 @@ EDirectDebitSerializer::Availables(const Chaine& country) {
 
 PTableau<EDirectDebitSerializer::SerializerDescriptor>
 EDirectDebitSerializer::Supporteds(const Chaine& country) {
+  const auto supported = SupportedFormats().Copy();
   return orvsepa::registry::Offered<SerializerDescriptor>(kFormats, country,
-                                                          &SupportedFormats());
+                                                          &supported);
 }
 
 void EDirectDebitSerializer::AddSupported(Format format) {
-  SupportedFormats().insert(format);
+  SupportedFormats().Insert(format);
 }
 
 EDirectDebitSerializer* EDirectDebitSerializer::Alloc(Format format) {

@@ -1,5 +1,7 @@
 #include "serializers/serializer_registry.h"
 
+#include <mutex>
+
 #include "orvsepa/foundation/process_dictionary.h"
 #include "orvsepa/platform/ini_file.h"
 #include "orvsepa/platform/special_orv_path.h"
@@ -13,10 +15,13 @@ Chaine CountryCodeFrom(const Chaine& host_ini_path) {
   return code;
 }
 
-const Chaine& HostCountryCode() {
+Chaine HostCountryCode() {
   // An empty code (the dictionary holding an empty value) is looked up again
-  // next time: the host may not have stored its settings yet.
+  // next time: the host may not have stored its settings yet. The lock lets
+  // threads list formats at once; a copy leaves, never the cached text.
+  static std::mutex mutex;
   static Chaine code;
+  const std::lock_guard<std::mutex> lock(mutex);
   if (code.IsEmpty()) code = CountryCodeFrom(SpecialORVPath::HostIniFile());
   return code;
 }

@@ -3,6 +3,7 @@
 #ifndef ORVSEPA_SRC_SERIALIZERS_SERIALIZER_REGISTRY_H_
 #define ORVSEPA_SRC_SERIALIZERS_SERIALIZER_REGISTRY_H_
 
+#include <mutex>
 #include <set>
 #include <type_traits>
 
@@ -24,14 +25,33 @@ struct Row {
 
 // The country code of the host: "ISOCountry" of section "Countries" of the
 // host INI file (at most 4 characters), else "App.CountryCode" of the process
-// dictionary, else "FR". Once non-empty it is kept for the process.
-const Chaine& HostCountryCode();
+// dictionary, else "FR". Once non-empty it is kept for the process. Safe from
+// any thread.
+Chaine HostCountryCode();
 
 // The same lookup, uncached, in the INI file at host_ini_path.
 Chaine CountryCodeFrom(const Chaine& host_ini_path);
 
 // Whether country, or the host's code when it is empty, is exactly "CH".
 bool IsSwitzerland(const Chaine& country);
+
+// A process-wide set of formats that threads may add to and read at once.
+template <typename Format>
+class SharedFormatSet {
+ public:
+  void Insert(Format format) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    formats_.insert(format);
+  }
+  std::set<Format> Copy() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return formats_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::set<Format> formats_;
+};
 
 // The descriptors of the rows offered for country, in table order; with
 // supported, only those whose format it holds.

@@ -1,5 +1,7 @@
 #include "orvsepa/validation/quality_level_settings.h"
 
+#include <mutex>
+
 #include "orvsepa/foundation/process_dictionary.h"
 #include "orvsepa/platform/file_version.h"
 #include "orvsepa/platform/ini_file.h"
@@ -12,6 +14,14 @@ using QualityLevel = EBankingDataQualityLevelSettings::QualityLevel;
 
 constexpr char kCreditTransfer[] = "CT";
 constexpr char kDirectDebit[] = "DD";
+
+// One lock for every instance: it guards the levels in memory, the short name
+// and the settings file, which all instances share, so that threads checking
+// their own documents through the level-less CanExport never race.
+std::mutex& SettingsMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
 
 // The level of format in cache, read once by read_file.
 template <typename Format, typename ReadFile>
@@ -42,26 +52,41 @@ EBankingDataQualityLevelSettings& EBankingDataQualityLevelSettings::Default() {
 }
 
 EBankingDataQualityLevelSettings::EBankingDataQualityLevelSettings() = default;
+
 EBankingDataQualityLevelSettings::EBankingDataQualityLevelSettings(
-    const EBankingDataQualityLevelSettings&) = default;
+    const EBankingDataQualityLevelSettings& other) {
+  const std::lock_guard<std::mutex> lock(SettingsMutex());
+  credit_transfer_levels_ = other.credit_transfer_levels_;
+  direct_debit_levels_ = other.direct_debit_levels_;
+}
+
 EBankingDataQualityLevelSettings& EBankingDataQualityLevelSettings::operator=(
-    const EBankingDataQualityLevelSettings&) = default;
+    const EBankingDataQualityLevelSettings& other) {
+  const std::lock_guard<std::mutex> lock(SettingsMutex());
+  credit_transfer_levels_ = other.credit_transfer_levels_;
+  direct_debit_levels_ = other.direct_debit_levels_;
+  return *this;
+}
+
 EBankingDataQualityLevelSettings::~EBankingDataQualityLevelSettings() = default;
 
 QualityLevel EBankingDataQualityLevelSettings::Get(
     ECreditTransferSerializer::Format format) const {
+  const std::lock_guard<std::mutex> lock(SettingsMutex());
   return Cached(credit_transfer_levels_, format,
                 [&] { return Get(kCreditTransfer, format); });
 }
 
 QualityLevel EBankingDataQualityLevelSettings::Get(
     EDirectDebitSerializer::Format format) const {
+  const std::lock_guard<std::mutex> lock(SettingsMutex());
   return Cached(direct_debit_levels_, format,
                 [&] { return Get(kDirectDebit, format); });
 }
 
 void EBankingDataQualityLevelSettings::Set(
     ECreditTransferSerializer::Format format, QualityLevel level) {
+  const std::lock_guard<std::mutex> lock(SettingsMutex());
   if (Store(credit_transfer_levels_, format, level)) {
     Set(kCreditTransfer, format, level);
   }
@@ -69,6 +94,7 @@ void EBankingDataQualityLevelSettings::Set(
 
 void EBankingDataQualityLevelSettings::Set(
     EDirectDebitSerializer::Format format, QualityLevel level) {
+  const std::lock_guard<std::mutex> lock(SettingsMutex());
   if (Store(direct_debit_levels_, format, level)) {
     Set(kDirectDebit, format, level);
   }

@@ -22,7 +22,8 @@
 //
 // A document owns every node it holds. Add() stores a copy (Clone()) of its
 // argument and the caller keeps its own object; copy construction is deep.
-// Validation never changes the document. Use from one thread at a time.
+// Validation never changes the document. Use one document from one thread at a
+// time; separate documents may be used from separate threads at once.
 //
 // Example:
 //   // The message identification becomes "ACME:2013-05-07T14:03:09Z".

@@ -19,8 +19,8 @@ class EInetIStream;
 // checks and writing of an EPaymentData to the typed operations of the
 // format, which raise std::bad_cast for a direct debit document. The registry
 // lists the formats offered for a country; the supported set, process-wide,
-// holds those the host declared with AddSupported (use it from one thread, at
-// start-up).
+// holds those the host declared with AddSupported (locked: safe from any
+// thread).
 class ORVSEPA_EXPORT ECreditTransferSerializer : public EPaymentSerializer {
  public:
   enum Format : int32_t {

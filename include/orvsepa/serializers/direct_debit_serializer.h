@@ -18,7 +18,7 @@ class EDirectDebitData;
 // format, which raise std::bad_cast for a credit transfer document. Direct
 // debit files are only written, never read. The registry lists the formats
 // offered for a country; the supported set, process-wide, holds those the
-// host declared with AddSupported (use it from one thread, at start-up).
+// host declared with AddSupported (locked: safe from any thread).
 class ORVSEPA_EXPORT EDirectDebitSerializer : public EPaymentSerializer {
  public:
   enum Format : int32_t {

@@ -15,7 +15,8 @@ class ETimeStamp;
 // text of its last failure to write a file, nothing else between calls; the
 // document kinds (ECreditTransferSerializer, EDirectDebitSerializer) add the
 // format and the context of its findings. Use one serializer from one thread
-// at a time.
+// at a time; separate serializers, with their own documents, may be used from
+// separate threads at once (the process-wide settings they read are locked).
 //
 // Example:
 //   std::unique_ptr<ECreditTransferSerializer> serializer(

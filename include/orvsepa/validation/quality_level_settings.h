@@ -18,7 +18,8 @@
 // absence of the key. Each level is read from the file at most once per
 // process, on its first Get(); Set() writes through at once. Failures are not
 // reported: a missing or unreadable file gives QualityNormal, an unwritable
-// one leaves only the level in memory changed. Use from one thread at a time.
+// one leaves only the level in memory changed. Safe from any thread: every
+// instance, Default() included, takes one process-wide lock on each call.
 //
 // Example:
 //   EBankingDataQualityLevelSettings::Default().Set(
