@@ -36,6 +36,12 @@ Chaine Chaine::Format(const char* format, ...) {
   return result;
 }
 
+#if defined(__cpp_char8_t)
+Chaine::Chaine(const char8_t* utf8)
+    : Chaine(utf8 != nullptr ? FromUtf8(reinterpret_cast<const char*>(utf8))
+                             : Chaine()) {}
+#endif
+
 Chaine Chaine::FromUtf8(std::string_view utf8) {
   return Chaine(orvsepa::Utf8ToWindows1252(utf8));
 }

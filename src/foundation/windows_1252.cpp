@@ -102,6 +102,18 @@ char32_t DecodeUtf8(std::string_view s, size_t& i) {
   return cp;
 }
 
+bool LooksLikeUtf8(std::string_view text) {
+  bool beyond_ascii = false;
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t start = i;
+    // A valid U+FFFD advances three bytes; an invalid sequence only one.
+    if (DecodeUtf8(text, i) == 0xFFFD && i == start + 1) return false;
+    beyond_ascii = beyond_ascii || i > start + 1;
+  }
+  return beyond_ascii;
+}
+
 std::string Utf8ToWindows1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

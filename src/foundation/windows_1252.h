@@ -28,6 +28,12 @@ std::string Utf8ToWindows1252(std::string_view utf8);
 // an invalid sequence (advancing by one byte), which maps to '?'.
 char32_t DecodeUtf8(std::string_view text, size_t& i);
 
+// True when the bytes of text form valid UTF-8 holding at least one character
+// beyond ASCII: a UTF-8 text taken byte for byte as Windows-1252 ("é" stored
+// as "\xC3\xA9", shown "Ã©"). French Windows-1252 text practically never
+// reads so: its accented letters stand alone between ASCII letters.
+bool LooksLikeUtf8(std::string_view text);
+
 }  // namespace orvsepa
 
 #endif  // ORVSEPA_SRC_FOUNDATION_WINDOWS_1252_H_

@@ -1,5 +1,6 @@
 #include "orvsepa/model/party.h"
 
+#include "foundation/windows_1252.h"
 #include "model/checks.h"
 #include "orvsepa/model/organisation_identification.h"
 #include "orvsepa/model/postal_address.h"
@@ -23,6 +24,13 @@ void EPaymentData::CNamedParty::GetValidationMessages(
     const Chaine& context) const {
   CheckMaxLength(messages, name_, 70, "Le nom fait plus de 70 caract\xE8res",
                  context);
+#ifndef NDEBUG
+  // A host that passes UTF-8 through Chaine(const char*) stores it garbled;
+  // the debug build says so where the developer looks first.
+  if (orvsepa::LooksLikeUtf8(name_.View()))
+    messages.AddWarning(
+        "Le nom semble \xEAtre de l'UTF-8 lu comme du Windows-1252", context);
+#endif
   ValidatePostalAddress(messages, context);
 }
 

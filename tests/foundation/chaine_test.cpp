@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/windows_1252.h"
+
 namespace {
 
 TEST(Chaine, LeftAndMidFollowTheirBounds) {
@@ -99,6 +101,37 @@ TEST(Chaine, Utf8RoundTripsEveryWindows1252Character) {
   EXPECT_EQ(Chaine("\xE9\x80").ToUtf8(), "\xC3\xA9\xE2\x82\xAC");
   EXPECT_EQ(Chaine::FromUtf8("\xC5\x93 \xE4\xB8\xAD \xFF"), "\x9C ? ?");
   EXPECT_EQ(Chaine("\x81").ToUtf8(), "?");
+}
+
+TEST(Chaine, Utf8LiteralIsConverted) {
+  const Chaine name = u8"Électricité Müller";
+  EXPECT_EQ(name, "\xC9lectricit\xE9 M\xFCller");
+  EXPECT_EQ(Chaine(u8"\u0153 \u4E2D"), "\x9C ?");
+  EXPECT_TRUE(Chaine(static_cast<const char8_t*>(nullptr)).IsEmpty());
+}
+
+TEST(LooksLikeUtf8, OnlyValidUtf8BeyondAscii) {
+  struct Case {
+    const char* text;
+    bool utf8;
+  };
+  const Case cases[] = {
+      {"", false},
+      {"ACME SA", false},
+      {"\xC9lectricit\xE9 M\xFCller", false},  // Windows-1252
+      {"Soci\xE9t\xE9 G\xE9n\xE9rale", false},
+      {"\xC3\x89lectricit\xC3\xA9", true},  // "Électricité" in UTF-8
+      {"M\xC3\xBCller", true},
+      {"\xE2\x82\xAC", true},    // the euro sign
+      {"\xC3\xA9t\xE9", false},  // UTF-8, then Windows-1252
+      {"\xC3", false},           // cut short
+      {"\xC0\xA9", false},       // overlong
+      {"\xEF\xBF\xBD", true},    // U+FFFD itself
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(orvsepa::LooksLikeUtf8(c.text), c.utf8);
+  }
 }
 
 TEST(Chaine, PlaceInFieldCutsAndPads) {

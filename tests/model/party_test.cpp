@@ -47,6 +47,29 @@ TEST(CIdentifiedParty, NameLimitIsSeventyCharacters) {
   }
 }
 
+#ifndef NDEBUG
+TEST(CNamedParty, DebugBuildWarnsOfUtf8TakenAsWindows1252) {
+  constexpr char kLooksUtf8[] =
+      "Le nom semble \xEAtre de l'UTF-8 lu comme du Windows-1252";
+  CDebtor debtor;
+  debtor.SetName("\xC3\x89lectricit\xC3\xA9 M\xC3\xBCller");  // UTF-8 bytes
+  EBankingDataValidationMessageCollection findings;
+  debtor.GetValidationMessages(findings, "Emetteur");
+  EXPECT_THAT(FindingLines(findings),
+              ElementsAre(orvsepa::test::Finding(
+                  EBankingDataValidationMessage::LevelWarning, kLooksUtf8,
+                  "Emetteur")));
+
+  for (const Chaine& name : {Chaine(u8"\u00C9lectricit\u00E9 M\u00FCller"),
+                             Chaine("\xC9lectricit\xE9")}) {
+    debtor.SetName(name);
+    EBankingDataValidationMessageCollection none;
+    debtor.GetValidationMessages(none, "Emetteur");
+    EXPECT_TRUE(HasNoFinding(none));
+  }
+}
+#endif
+
 TEST(CIdentifiedParty, MissingIdentificationReportedOnlyWhenRequired) {
   EBankingDataValidationMessageCollection findings;
   EPaymentData::CInitiatingParty initiating;

@@ -12,10 +12,25 @@
 // A text of 8-bit Windows-1252 characters ("é" is the single byte 0xE9). A
 // value type: a copy is independent of its original. Lengths count characters,
 // one per byte, without terminator. Equality is byte-wise and case-sensitive.
+//
+// Texts in UTF-8: a plain "..." literal or const char* is taken byte for
+// byte as Windows-1252, so UTF-8 text given that way is stored garbled
+// ("Électricité" becomes "Ã‰lectricitÃ©"). Write UTF-8 literals with the u8
+// prefix and convert UTF-8 at run time with FromUtf8; ToUtf8 converts back:
+//   transfer.SetCreditorName(u8"Électricité Müller");
+//   transfer.SetCreditorName(Chaine::FromUtf8(row.name));  // std::string
+//   std::string shown = transfer.CreditorName().ToUtf8();
+// A debug build of the library reports a party name that looks like UTF-8
+// taken as Windows-1252 with a warning when the document is checked.
 class ORVSEPA_EXPORT Chaine {
  public:
   Chaine() = default;
+  // The bytes as Windows-1252 characters.
   Chaine(const char* text);  // NOLINT: texts are written as literals everywhere
+#if defined(__cpp_char8_t)
+  // A UTF-8 text, converted as FromUtf8 converts it.
+  Chaine(const char8_t* utf8);  // NOLINT: as easy to write as a plain literal
+#endif
   Chaine(const char* text, size_t length);
   explicit Chaine(std::string_view text);
   explicit Chaine(std::string&& text) : text_(std::move(text)) {}
