@@ -69,8 +69,24 @@ struct DateTime {
   int offset_minutes = 0;  // east of UTC
 };
 
+// The year of XML Schema: an optional "-", then four digits, or more without
+// a leading zero, as the writers write years before 1 and after 9999. Nine
+// digits at most keep it within an int.
+bool ReadYear(Cursor& in, int& year) {
+  const bool negative = in.Take('-');
+  if (!in.Digits(4, year)) return false;
+  const bool leading_zero = year < 1000;
+  for (int extra = 0; in.Peek() >= '0' && in.Peek() <= '9'; ++extra) {
+    int digit = 0;
+    if (leading_zero || extra == 5 || !in.Digits(1, digit)) return false;
+    year = year * 10 + digit;
+  }
+  if (negative) year = -year;
+  return true;
+}
+
 bool ReadDate(Cursor& in, DateTime& out) {
-  return in.Digits(4, out.year) && in.Take('-') && in.Digits(2, out.month) &&
+  return ReadYear(in, out.year) && in.Take('-') && in.Digits(2, out.month) &&
          in.Take('-') && in.Digits(2, out.day);
 }
 
@@ -178,6 +194,11 @@ ETimeStamp EVariant::AsTimeStamp() const {
   if (!ReadDateTime(text_.View(), t)) return ETimeStamp();
   if (t.has_zone) return FromUtcFields(t);
   return FromLocalFields(t);
+}
+
+bool EVariant::IsTimeStamp() const {
+  DateTime t;
+  return ReadDateTime(text_.View(), t);
 }
 
 // XML Schema collapses the white space around a decimal, line ends included,

@@ -10,6 +10,11 @@
 namespace {
 
 constexpr auto kUnknown = static_cast<ECreditTransferSerializer::Format>(-1);
+constexpr char kNotRecognised[] =
+    "Le format du fichier n'est pas reconnu : ni SEPA, ni CFONB, ni "
+    "Collectivit\xE9s, ni EFCI";
+// For a reader that refuses a file without saying why.
+constexpr char kRefused[] = "Le fichier n'a pas pu \xEAtre lu";
 
 }  // namespace
 
@@ -27,16 +32,48 @@ ECreditTransferSerializer::Format ECreditTransferSerializer::IdentifyFormat(
 
 ECreditTransferSerializer* ECreditTransferSerializer::GetReader(
     const Chaine& fileName) {
-  const Format format = IdentifyFormat(fileName);
-  return format == kUnknown ? nullptr : Alloc(format);
+  Chaine reason;
+  return GetReader(fileName, reason);
+}
+
+ECreditTransferSerializer* ECreditTransferSerializer::GetReader(
+    const Chaine& fileName, Chaine& reason) {
+  reason = Chaine();
+  try {
+    EInetFileIStream stream(fileName, false);
+    Format format = orvsepa::IdentifyCreditTransferFormat(stream);
+    // XML without declaration: the SEPA reader says whether it is a message
+    // it reads. The bytes already buffered are looked at again.
+    if (format == kUnknown && orvsepa::StartsLikeXml(stream)) {
+      format = FormatSEPA;
+    }
+    if (format == kUnknown) {
+      reason = kNotRecognised;
+      return nullptr;
+    }
+    return Alloc(format);
+  } catch (const EInetException& e) {
+    reason = e.Message();
+    return nullptr;
+  }
 }
 
 ECreditTransferData* ECreditTransferSerializer::Read(const Chaine& fileName) {
+  Chaine reason;
+  return Read(fileName, reason);
+}
+
+ECreditTransferData* ECreditTransferSerializer::Read(const Chaine& fileName,
+                                                     Chaine& reason) {
   const std::unique_ptr<ECreditTransferSerializer> serializer(
-      GetReader(fileName));
+      GetReader(fileName, reason));
   if (!serializer) return nullptr;
   auto document = std::make_unique<ECreditTransferData>();
-  if (!serializer->Import(*document, fileName)) return nullptr;
+  if (!serializer->Import(*document, fileName)) {
+    reason = serializer->LastError().IsEmpty() ? Chaine(kRefused)
+                                               : serializer->LastError();
+    return nullptr;
+  }
   return document.release();
 }
 

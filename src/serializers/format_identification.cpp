@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 #include "orvsepa/platform/inet_encoded_buffer.h"
 #include "orvsepa/platform/inet_istream.h"
@@ -80,7 +81,32 @@ std::optional<Format> Decide(const Chaine& text, size_t& need) {
   return std::nullopt;
 }
 
+// Whether text starts like XML, or nullopt while it holds only blanks.
+std::optional<bool> LooksLikeXml(const Chaine& text) {
+  std::string_view s = text.View();
+  // A UTF-8 byte-order mark is left in a text that was not decoded.
+  if (s.starts_with("\xEF\xBB\xBF")) s.remove_prefix(3);
+  const size_t first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return std::nullopt;
+  return s[first] == '<';
+}
+
 }  // namespace
+
+bool StartsLikeXml(EInetIStream& stream) {
+  // A line of blanks may come before the root: more is read while the probe
+  // holds nothing else.
+  while (stream.ContentLength() < kProbeBytes) {
+    if (stream.ContentLength() > 0) {
+      if (std::optional<bool> xml = LooksLikeXml(ProbeText(stream))) {
+        return *xml;
+      }
+    }
+    if (!stream.Receive()) break;
+  }
+  return stream.ContentLength() > 0 &&
+         LooksLikeXml(ProbeText(stream)).value_or(false);
+}
 
 ECreditTransferSerializer::Format IdentifyCreditTransferFormat(
     EInetIStream& stream) {

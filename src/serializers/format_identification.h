@@ -17,6 +17,12 @@ namespace orvsepa {
 ECreditTransferSerializer::Format IdentifyCreditTransferFormat(
     EInetIStream& stream);
 
+// Whether the stream's content starts, after an optional byte-order mark and
+// white space, with "<": XML without declaration, which
+// IdentifyCreditTransferFormat leaves unrecognised. Reads at most the bytes
+// the probe decodes. Stream failures are raised as EInetException.
+bool StartsLikeXml(EInetIStream& stream);
+
 }  // namespace orvsepa
 
 #endif  // ORVSEPA_SERIALIZERS_FORMAT_IDENTIFICATION_H_

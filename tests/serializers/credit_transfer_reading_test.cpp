@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -66,20 +67,72 @@ TEST_F(CreditTransferReadingTest, GetReaderAllocatesTheRecognisedFormat) {
   }
 }
 
+constexpr char kNotRecognised[] =
+    "Le format du fichier n'est pas reconnu : ni SEPA, ni CFONB, ni "
+    "Collectivit\xE9s, ni EFCI";
+
 TEST_F(CreditTransferReadingTest, GetReaderAndReadGiveNullForUnknownFiles) {
-  const Chaine files[] = {
-      File("empty.xml", ""),
-      File("no-declaration.xml",
-           kDocument + std::string(kDocument).find('<', 1)),
-      File("other.txt", "31" + std::string(300, ' ')),
-      Chaine(folder_.Child("missing.xml").c_str()),
-      Chaine(folder_.path().c_str()),
+  const std::string missing = folder_.Child("missing.xml");
+  const struct {
+    Chaine file;
+    std::string reason;
+  } cases[] = {
+      {File("empty.xml", ""), kNotRecognised},
+      {File("blanks.xml", " \r\n\t "), kNotRecognised},
+      {File("other.txt", "31" + std::string(300, ' ')), kNotRecognised},
+      {File("text.txt", "  Bonjour <Document/>"), kNotRecognised},
+      {Chaine(missing.c_str()), "Impossible d'ouvrir le fichier \"" + missing +
+                                    "\" : No such file or directory"},
   };
-  for (const Chaine& file : files) {
-    SCOPED_TRACE(file.c_str());
-    EXPECT_EQ(ECreditTransferSerializer::GetReader(file), nullptr);
-    EXPECT_EQ(ECreditTransferSerializer::Read(file), nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.c_str());
+    EXPECT_EQ(ECreditTransferSerializer::GetReader(c.file), nullptr);
+    EXPECT_EQ(ECreditTransferSerializer::Read(c.file), nullptr);
+    Chaine reason("ancienne");
+    EXPECT_EQ(ECreditTransferSerializer::GetReader(c.file, reason), nullptr);
+    EXPECT_EQ(reason, c.reason.c_str());
+    reason = "ancienne";
+    EXPECT_EQ(ECreditTransferSerializer::Read(c.file, reason), nullptr);
+    EXPECT_EQ(reason, c.reason.c_str());
   }
+  // A folder cannot be read either.
+  EXPECT_EQ(ECreditTransferSerializer::Read(Chaine(folder_.path().c_str())),
+            nullptr);
+}
+
+// XML without declaration is not recognised, yet it is read; what is not a
+// credit transfer message is refused by the SEPA reader with its reason.
+TEST_F(CreditTransferReadingTest, XmlWithoutDeclarationGetsTheSepaReader) {
+  const std::string root = kDocument + std::string(kDocument).find('<', 1);
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool read;
+  } cases[] = {
+      {"no-declaration.xml", root, true},
+      {"blanks-first.xml", "\r\n  \t" + root, true},
+      {"bom.xml", "\xEF\xBB\xBF" + root, true},
+      {"blank-lines.xml", std::string(2000, '\n') + root, false},
+      {"not-sepa.xml", "<html><body/></html>", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Chaine file = File(c.name, c.bytes);
+    EXPECT_EQ(ECreditTransferSerializer::IdentifyFormat(file),
+              static_cast<ECreditTransferSerializer::Format>(-1));
+    Chaine reason;
+    const std::unique_ptr<ECreditTransferData> document(
+        ECreditTransferSerializer::Read(file, reason));
+    EXPECT_EQ(document != nullptr, c.read) << reason.c_str();
+    EXPECT_EQ(reason.IsEmpty(), c.read);
+  }
+  Chaine reason;
+  const std::unique_ptr<ECreditTransferSerializer> reader(
+      ECreditTransferSerializer::GetReader(File("r.xml", root), reason));
+  ASSERT_NE(reader, nullptr);
+  EXPECT_NE(dynamic_cast<ECreditTransferSerializerSEPA*>(reader.get()),
+            nullptr);
+  EXPECT_TRUE(reason.IsEmpty());
 }
 
 TEST_F(CreditTransferReadingTest, ReadGivesANewDocumentOfTheFile) {
@@ -93,10 +146,20 @@ TEST_F(CreditTransferReadingTest, ReadGivesANewDocumentOfTheFile) {
   EXPECT_EQ(document->ControlSum(), ECurrency::FromRaw(123400));
 }
 
-TEST_F(CreditTransferReadingTest, ReadGivesNullWhenTheReaderRefusesTheFile) {
+TEST_F(CreditTransferReadingTest,
+       ReadGivesTheReasonWhenTheReaderRefusesTheFile) {
   EXPECT_EQ(ECreditTransferSerializer::Read(File("dd.xml", kDirectDebit)),
             nullptr);
-  EXPECT_EQ(ECreditTransferSerializer::Read(File("bad.xml", "<?xml")), nullptr);
+  Chaine reason;
+  EXPECT_EQ(
+      ECreditTransferSerializer::Read(File("dd.xml", kDirectDebit), reason),
+      nullptr);
+  EXPECT_EQ(reason,
+            "pain.008.001.02, un pr\xE9l\xE8vement : le fichier contient des "
+            "pr\xE9l\xE8vements, pas des virements");
+  EXPECT_EQ(ECreditTransferSerializer::Read(File("bad.xml", "<?xml"), reason),
+            nullptr);
+  EXPECT_EQ(reason.Left(46), "Le fichier n'est pas un document XML valide : ");
 }
 
 TEST_F(CreditTransferReadingTest, ImportAppendsToTheHostsDocument) {
@@ -127,10 +190,12 @@ TEST_F(CreditTransferReadingTest, ImportDoesNotCheckTheFormatFirst) {
   ECreditTransferSerializerSEPA serializer;
   serializer.SetLastError("ancienne erreur");
   ECreditTransferData document;
-  // The reader's own answer: a refusal, with no message of its own.
+  // The reader's own answer: a refusal, with its reason.
   EXPECT_FALSE(serializer.Import(document, File("b.txt", CfonbFile())));
-  EXPECT_TRUE(serializer.LastError().IsEmpty());
+  EXPECT_EQ(serializer.LastError().Left(46),
+            "Le fichier n'est pas un document XML valide : ");
   EXPECT_FALSE(serializer.Import(document, File("dd.xml", kDirectDebit)));
+  EXPECT_EQ(serializer.LastError().Left(17), "pain.008.001.02, ");
   // Without XML declaration the file is not recognised, yet this reader
   // reads it.
   EXPECT_TRUE(serializer.Import(
@@ -153,66 +218,87 @@ class CreditTransferCorpusTest : public ::testing::Test {
 };
 
 TEST_F(CreditTransferCorpusTest, ReadsTheCreditTransfersOfOtherProducers) {
+  // What the model cannot hold whole (an account without IBAN, a structured
+  // reference) and counts that differ from the transactions refuse a file.
+  constexpr char kNoIban[] = "Compte sans IBAN dans ";
+  constexpr char kStructured[] =
+      "Libell\xE9 structur\xE9 non pris en charge dans "
+      "PmtInf[1]/CdtTrfTxInf[1]/RmtInf/Strd";
   const struct {
     const char* file;
     bool recognised;  // begins with an XML declaration
     unsigned int blocks;
     unsigned int transactions;
-    int64_t sum;  // in ten-thousandths
+    int64_t sum;          // in ten-thousandths
+    const char* refused;  // the start of the reason, or null when read
   } cases[] = {
       {"pain.001.001.03/dk-siz-sample.pain.001.001.03.xml", true, 1, 2,
-       66558600},
+       66558600, nullptr},
       {"pain.001.001.03/abnamro-voorbeeldbestand.pain.001.001.03.xml", true, 1,
-       1, 3860000},
+       1, 3860000, nullptr},
       {"pain.001.001.03/ing-voorbeeldbestand.pain.001.001.03.xml", true, 1, 1,
-       10100},
-      {"pain.001.001.03/ing-multiple.pain.001.001.03.xml", true, 1, 3, 2175500},
+       10100, nullptr},
+      {"pain.001.001.03/ing-multiple.pain.001.001.03.xml", true, 1, 3, 2175500,
+       nullptr},
       {"pain.001.001.03/nl-ig-example-minimaal.pain.001.001.03.xml", true, 1, 1,
-       101000},
+       101000, nullptr},
       {"pain.001.001.03/lt-bank-sample-sepa_payment_naujas_1.xml", true, 1, 1,
-       999900},
+       999900, nullptr},
       {"pain.001.001.03/lt-bank-sample-International_payment_USD_naujas_1.xml",
-       true, 1, 1, 1111100},
+       true, 0, 0, 0, kNoIban},
       {"pain.001.001.03/lt-bank-sample-International_payment_RUB_naujas_1.xml",
-       true, 1, 1, 10000000},
-      {"pain.001.001.03/iso20022-mdr-example-gistfile1.xml", true, 1, 3,
-       115000000000},
-      {"pain.001.001.03/php-sepa-xml.pain.001.001.03.xml", true, 1, 1, 123400},
-      {"pain.001.001.03/python-sepaxml-test-expected.pain.001.001.03.xml",
-       false, 1, 2, 601200},
-      {"pain.001.001.03/pain001-py-tests-data.pain.001.001.03.xml", true, 6, 6,
-       14000000},
+       true, 0, 0, 0, kNoIban},
+      {"pain.001.001.03/iso20022-mdr-example-gistfile1.xml", true, 0, 0, 0,
+       kNoIban},
+      {"pain.001.001.03/php-sepa-xml.pain.001.001.03.xml", true, 0, 0, 0,
+       kStructured},
+      {"pain.001.001.03/python-sepaxml-test-expected.pain.001.001.03.xml", true,
+       1, 2, 601200, nullptr},
+      {"pain.001.001.03/pain001-py-tests-data.pain.001.001.03.xml", true, 0, 0,
+       0,
+       "Nombre de transactions diff\xE9rent dans PmtInf[1]/NbOfTxs : 2 "
+       "annonc\xE9"
+       "es, 1 lues"},
       {"pain.001.001.03/pain001-py-template-sample.pain.001.001.03.xml", true,
-       1, 4, 9000000},
+       0, 0, 0, kNoIban},
       {"pain.001.001.03/sepa-xml-ts-golden.pain.001.001.03.xml", true, 2, 3,
-       11234500},
-      {"pain.001.001.03/hbci4java-test-pain-parse-00100103.xml", true, 0, 0, 0},
-      {"derived/derived-utf8-accents.pain.001.001.03.xml", true, 1, 2,
-       66558600},
+       11234500, nullptr},
+      {"pain.001.001.03/hbci4java-test-pain-parse-00100103.xml", true, 0, 0, 0,
+       nullptr},
+      {"derived/derived-utf8-accents.pain.001.001.03.xml", true, 1, 2, 66558600,
+       nullptr},
       {"derived/derived-iso-8859-1-accents.pain.001.001.03.xml", true, 1, 2,
-       66558600},
+       66558600, nullptr},
       {"derived/derived-windows-1252-euro-oe.pain.001.001.03.xml", true, 1, 2,
-       66558600},
-      {"derived/derived-utf16le-bom.pain.001.001.03.xml", true, 1, 2, 66558600},
+       66558600, nullptr},
+      {"derived/derived-utf16le-bom.pain.001.001.03.xml", true, 1, 2, 66558600,
+       nullptr},
       {"derived/derived-utf8-bom-crlf-abnamro.pain.001.001.03.xml", true, 1, 1,
-       3860000},
-      {"derived/derived-ns-prefix-p.pain.001.001.03.xml", true, 1, 2, 66558600},
-      {"derived/derived-single-line-php-sepa-xml.pain.001.001.03.xml", true, 1,
-       1, 123400},
+       3860000, nullptr},
+      {"derived/derived-ns-prefix-p.pain.001.001.03.xml", true, 1, 2, 66558600,
+       nullptr},
+      {"derived/derived-single-line-php-sepa-xml.pain.001.001.03.xml", true, 0,
+       0, 0, kStructured},
       {"derived/derived-whitespace-in-values.pain.001.001.03.xml", true, 1, 2,
-       66558600},
+       66558600, nullptr},
       {"derived/derived-ultimate-parties-siret.pain.001.001.03.xml", true, 1, 2,
-       66558600},
+       66558600, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     const Chaine path((kSepa + c.file).c_str());
     const std::unique_ptr<ECreditTransferData> read(
         ECreditTransferSerializer::Read(path));
-    EXPECT_EQ(read != nullptr, c.recognised);
+    EXPECT_EQ(read != nullptr, c.recognised && c.refused == nullptr);
     ECreditTransferSerializerSEPA serializer;
     ECreditTransferData document;
-    ASSERT_TRUE(serializer.Import(document, path));
+    ASSERT_EQ(serializer.Import(document, path), c.refused == nullptr);
+    if (c.refused != nullptr) {
+      EXPECT_EQ(serializer.LastError().Left(
+                    static_cast<long>(std::strlen(c.refused))),
+                c.refused)
+          << serializer.LastError().c_str();
+    }
     EXPECT_EQ(document.PaymentsCount(), c.blocks);
     EXPECT_EQ(document.TransactionCount(), c.transactions);
     EXPECT_EQ(document.ControlSum(), ECurrency::FromRaw(c.sum));
@@ -345,25 +431,23 @@ TEST_F(CreditTransferCorpusTest, ReadsUltimatePartiesAndIdentifications) {
   EXPECT_EQ(transfer.RegulatoryReporting(0).Details(0).Code(), "150");
 }
 
-TEST_F(CreditTransferCorpusTest, ReadsAnInternationalPayment) {
-  const std::unique_ptr<ECreditTransferData> document(
-      ECreditTransferSerializer::Read(Chaine(
-          (kSepa + "pain.001.001.03/"
-                   "lt-bank-sample-International_payment_USD_naujas_1.xml")
-              .c_str())));
-  ASSERT_NE(document, nullptr);
-  const auto& block = document->Payment(0);
-  using ETypeInformation =
-      ECreditTransferData::CPaymentInformation::CPaymentTypeInformation;
-  EXPECT_EQ(block.ServiceLevel(), ETypeInformation::ServiceLevelSEPA);
-  EXPECT_EQ(block.ChargeBearer(),
-            ECreditTransferData::CPaymentInformation::ChargeBearerSHAR);
-  EXPECT_EQ(block.DebtorAccount().Currency(), "USD");
-  const auto& transfer = block.Transaction(0);
-  EXPECT_EQ(transfer.InstructedAmountValue(), ECurrency::FromRaw(1111100));
-  EXPECT_EQ(transfer.InstructedAmountCurrency(), "USD");
-  EXPECT_EQ(transfer.CreditorAccountIdentification(), EIBAN());
-  EXPECT_EQ(transfer.CreditorAgentBIC(), EBIC(Chaine("BKTRUS33")));
+TEST_F(CreditTransferCorpusTest, ReadsTheDebtorAccountCurrencyTheFileGives) {
+  const struct {
+    const char* file;
+    const char* currency;
+  } cases[] = {
+      {"lt-bank-sample-sepa_payment_naujas_1.xml", "EUR"},
+      // No Ccy: none is made up.
+      {"dk-siz-sample.pain.001.001.03.xml", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::unique_ptr<ECreditTransferData> document(
+        ECreditTransferSerializer::Read(
+            Chaine((kSepa + "pain.001.001.03/" + c.file).c_str())));
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->Payment(0).DebtorAccount().Currency(), c.currency);
+  }
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ class ORVSEPA_EXPORT EVariant {
   const Chaine& AsChaine() const { return text_; }
   // True for "true" and "1", in any case; false otherwise ("false", "0").
   bool AsBool() const;
-  // A date "yyyy-MM-dd", with or without a zone or a time after it. Well
+  // A date "yyyy-MM-dd" (the year perhaps negative or longer, as XML Schema
+  // writes it), with or without a zone or a time after it. Well
   // formed numbers that make no real date ("2024-02-30") are kept, for the
   // validation to report.
   BDate AsDate() const;
@@ -36,6 +37,9 @@ class ORVSEPA_EXPORT EVariant {
   // or "+hh"; without a zone it is the host's local time. A date alone is its
   // local midnight.
   ETimeStamp AsTimeStamp() const;
+  // Whether the text has that form and names a real instant, which tells the
+  // instant 1970-01-01T00:00:00Z from a text that is none.
+  bool IsTimeStamp() const;
   // An amount read by ECurrency::FromText ("1234.56", "-0,5").
   ECurrency AsDecimal() const;
 

@@ -103,15 +103,28 @@ class ORVSEPA_EXPORT ECreditTransferSerializer : public EPaymentSerializer {
   // The format recognised from the first characters of the file, or -1 when
   // it is not recognised or cannot be read.
   static Format IdentifyFormat(const Chaine& fileName);
-  // A new serializer of the file's format, or null. The caller owns it.
+  // A new serializer of the file's format, or null. A file that IdentifyFormat
+  // does not recognise but that starts, after a byte-order mark and blanks,
+  // with "<" (XML without declaration) gets the SEPA reader. The caller owns
+  // the serializer.
   static ECreditTransferSerializer* GetReader(const Chaine& fileName);
-  // A new document read from the file in its recognised format, or null. The
-  // caller owns it.
+  // The same; without a reader, reason says why (the file cannot be opened,
+  // its format is not recognised). Emptied otherwise.
+  static ECreditTransferSerializer* GetReader(const Chaine& fileName,
+                                              Chaine& reason);
+  // A new document read from the file by the reader GetReader gives, or null.
+  // The caller owns it.
   //
   // Example:
+  //   Chaine reason;
   //   std::unique_ptr<ECreditTransferData> document(
-  //       ECreditTransferSerializer::Read("virements.txt"));
+  //       ECreditTransferSerializer::Read("virements.txt", reason));
+  //   if (!document) Report(reason);
   static ECreditTransferData* Read(const Chaine& fileName);
+  // The same; on null, reason says why: no reader (as GetReader says), or the
+  // reader's refusal (the message found, the place and the value at fault).
+  // Emptied on success.
+  static ECreditTransferData* Read(const Chaine& fileName, Chaine& reason);
   // Reads the file with this serializer's reader into data, whatever the
   // file's format. False on a stream failure, with its message in
   // LastError(), or when the reader refuses the file.

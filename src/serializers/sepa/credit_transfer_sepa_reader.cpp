@@ -4,5 +4,9 @@
 
 bool ECreditTransferSerializerSEPA::Import(ECreditTransferData& data,
                                            EInetIStream& stream) {
-  return orvsepa::sepa::Pain001Reader().Import(data, stream);
+  Chaine reason;
+  const bool imported =
+      orvsepa::sepa::Pain001Reader().Import(data, stream, reason);
+  SetLastError(reason);
+  return imported;
 }

@@ -1,24 +1,23 @@
 #include "serializers/sepa/pain001_reader.h"
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
-#include "orvsepa/platform/bic.h"
-#include "orvsepa/platform/iban.h"
 #include "orvsepa/platform/xml_reader.h"
 #include "serializers/sepa/sepa_blocks.h"
+#include "serializers/sepa/sepa_reader_blocks.h"
+#include "serializers/sepa/sepa_reader_message.h"
 
 namespace orvsepa::sepa {
 namespace {
 
 using EBlock = EPaymentData::CPaymentInformation;
-using ETransaction = EBlock::CTransactionInformation;
-using EOther = EPaymentData::CIdentification::COtherIdentification;
 
-const Chaine& Text(const EXMLElement& element) {
-  return element.Value().AsChaine();
-}
-
-EBIC BicOf(const EXMLElement& element) { return EBIC(Text(element), false); }
+// The namespaces read, in the order of the message versions.
+constexpr std::array<const char*, 1> kNamespaces = {kPain001Namespace};
+constexpr char kInitiation[] = "CstmrCdtTrfInitn";
 
 EBlock::ServiceLevelCode ServiceLevelOf(const Chaine& code) {
   if (code == "PRPT") return EBlock::CPaymentTypeInformation::ServiceLevelPRPT;
@@ -35,87 +34,128 @@ EBlock::ChargeBearerCode ChargeBearerOf(const Chaine& code) {
   return EBlock::ChargeBearerNone;
 }
 
-// The root of a pain.001.001.03 message, whatever prefix binds its namespace.
-bool IsCreditTransferInitiation(const EXMLElement& root) {
-  return root.Name() == "Document" &&
-         root.NamespaceURI() == kPain001Namespace &&
-         root.Exist("CstmrCdtTrfInitn");
-}
-
 }  // namespace
 
-bool Pain001Reader::Import(ECreditTransferData& data,
-                           EInetIStream& stream) const {
+// What a file adds to a document, kept aside until the whole file has been
+// read, so that a refused file leaves the document as it was.
+class Pain001Reader::Staged {
+ public:
+  explicit Staged(const ECreditTransferData& data)
+      : initiating_party_(data.InitiatingParty()) {}
+
+  std::optional<Chaine> message_identification;
+  std::optional<ETimeStamp> creation;
+  EPaymentData::CInitiatingParty& InitiatingParty() {
+    return initiating_party_;
+  }
+  std::vector<std::unique_ptr<EPayment>> payments;
+
+  void CommitTo(ECreditTransferData& data) const {
+    if (message_identification) {
+      data.SetMessageIdentification(*message_identification);
+    }
+    if (creation) data.SetCreationDateTime(*creation);
+    EPaymentData::CInitiatingParty& party = data.InitiatingParty();
+    party.SetName(initiating_party_.Name());
+    party.SetIdentification(initiating_party_.Identification());
+    party.SetPostalAddress(initiating_party_.PostalAddress());
+    for (const auto& payment : payments) data.Add(*payment);
+  }
+
+ private:
+  EPaymentData::CInitiatingParty initiating_party_;
+};
+
+bool Pain001Reader::Import(ECreditTransferData& data, EInetIStream& stream,
+                           Chaine& reason) const {
   EXMLReader reader;
   const EXMLElement* root =
       reader.Read(&stream, EInetEncodedBuffer::EncodingNone);
-  return root != nullptr && Import(data, *root);
-}
-
-bool Pain001Reader::Import(ECreditTransferData& data,
-                           const EXMLElement& root) const {
-  if (!IsCreditTransferInitiation(root)) return false;
-  const EXMLElement& initiation = root["CstmrCdtTrfInitn"];
-  if (initiation.Exist("GrpHdr")) ImportGroupHeader(data, initiation["GrpHdr"]);
-  // NbOfTxs and CtrlSum, of the header and of each block, are not read: the
-  // counts and sums follow from the transactions.
-  const unsigned int count = initiation.Size("PmtInf");
-  for (unsigned int i = 0; i < count; ++i) {
-    EPayment payment;
-    ImportPayment(payment, initiation.Get("PmtInf", i));
-    data.Add(payment);
+  if (root == nullptr) {
+    reason = RefusalText(Refusal{Refusal::kMalformed, "", reader.LastError()});
+    return false;
   }
-  return true;
+  return Import(data, *root, reason);
 }
 
-void Pain001Reader::ImportGroupHeader(ECreditTransferData& data,
-                                      const EXMLElement& header) const {
+bool Pain001Reader::Import(ECreditTransferData& data, const EXMLElement& root,
+                           Chaine& reason) const {
+  try {
+    CheckRoot(root, kNamespaces, MessageKind::kCreditTransfer, kInitiation);
+    const EXMLElement& initiation = root[kInitiation];
+    Staged staged(data);
+    if (initiation.Exist("GrpHdr")) {
+      ReadGroupHeader(staged, initiation["GrpHdr"]);
+    }
+    const unsigned int count = initiation.Size("PmtInf");
+    unsigned long long transactions = 0;
+    ECurrency sum;
+    for (unsigned int i = 0; i < count; ++i) {
+      const Where where("PmtInf", i + 1);
+      auto payment = std::make_unique<EPayment>();
+      ReadPayment(*payment, initiation.Get("PmtInf", i), where);
+      transactions += payment->TransactionCount();
+      sum += payment->ControlSum();
+      staged.payments.push_back(std::move(payment));
+    }
+    const Where header("GrpHdr");
+    CheckTotals(ReadTotals(initiation["GrpHdr"], header), transactions, sum,
+                header);
+    staged.CommitTo(data);
+    return true;
+  } catch (const RefusalError& error) {
+    reason = RefusalText(error.refusal);
+    return false;
+  }
+}
+
+void Pain001Reader::ReadGroupHeader(Staged& staged,
+                                    const EXMLElement& header) const {
+  const Where where("GrpHdr");
   if (header.Exist("MsgId")) {
-    data.SetMessageIdentification(Text(header["MsgId"]));
+    staged.message_identification = Text(header["MsgId"]);
   }
   if (header.Exist("CreDtTm")) {
-    data.SetCreationDateTime(header["CreDtTm"].Value().AsTimeStamp());
+    staged.creation = ReadDateTime(header["CreDtTm"], Where(where, "CreDtTm"));
   }
   if (header.Exist("InitgPty")) {
-    Import(data.InitiatingParty(), header["InitgPty"]);
+    ReadParty(staged.InitiatingParty(), header["InitgPty"],
+              Where(where, "InitgPty"));
   }
 }
 
-void Pain001Reader::ImportPayment(EPayment& payment,
-                                  const EXMLElement& element) const {
+void Pain001Reader::ReadPayment(EPayment& payment, const EXMLElement& element,
+                                const Where& where) const {
   if (element.Exist("PmtInfId")) {
     payment.SetPaymentInformationIdentification(Text(element["PmtInfId"]));
   }
-  if (element.Exist("PmtMtd"))
+  if (element.Exist("PmtMtd")) {
     payment.SetPaymentMethod(Text(element["PmtMtd"]));
+  }
   // The schema's BtchBookg, or the BatchBooking some producers write.
   for (const char* name : {"BtchBookg", "BatchBooking"}) {
     if (element.Exist(name)) {
-      payment.SetBatchBooking(element[name].Value().AsBool());
+      payment.SetBatchBooking(ReadFlag(element[name], Where(where, name)));
       break;
     }
   }
-  if (element.Exist("PmtTpInf"))
-    ImportPaymentType(payment, element["PmtTpInf"]);
+  if (element.Exist("PmtTpInf")) {
+    ReadPaymentType(payment, element["PmtTpInf"]);
+  }
   if (element.Exist("ReqdExctnDt")) {
-    payment.SetRequestedDate(element["ReqdExctnDt"].Value().AsDate());
+    payment.SetRequestedDate(
+        ReadDate(element["ReqdExctnDt"], Where(where, "ReqdExctnDt")));
   }
-  // Only the debtor's name is read: its identification stays empty.
-  if (element["Dbtr"].Exist("Nm")) {
-    payment.SetDebtorName(Text(element["Dbtr"]["Nm"]));
+  if (element.Exist("Dbtr")) {
+    ReadParty(payment.Debtor(), element["Dbtr"], Where(where, "Dbtr"));
   }
-  if (element.Exist("DbtrAcct")) {
-    const EXMLElement& account = element["DbtrAcct"];
-    Import(payment.DebtorAccount(), account);
-    if (account.Exist("Ccy")) {
-      payment.DebtorAccount().SetCurrency(Text(account["Ccy"]));
-    }
+  ReadDebtorAccount(payment, element, where);
+  if (element.Exist("DbtrAgt")) {
+    ReadAgent(payment.DebtorAgent(), element["DbtrAgt"]);
   }
-  if (element.Exist("DbtrAgt"))
-    Import(payment.DebtorAgent(), element["DbtrAgt"]);
   if (element.Exist("UltmtDbtr")) {
     EBlock::CUltimateDebtor ultimate;
-    Import(ultimate, element["UltmtDbtr"]);
+    ReadParty(ultimate, element["UltmtDbtr"], Where(where, "UltmtDbtr"));
     payment.SetUltimateDebtor(&ultimate);
   }
   if (element.Exist("ChrgBr")) {
@@ -124,13 +164,16 @@ void Pain001Reader::ImportPayment(EPayment& payment,
   const unsigned int count = element.Size("CdtTrfTxInf");
   for (unsigned int i = 0; i < count; ++i) {
     ETransfer transfer;
-    ImportTransfer(transfer, element.Get("CdtTrfTxInf", i));
+    ReadTransfer(transfer, element.Get("CdtTrfTxInf", i),
+                 Where(where, "CdtTrfTxInf", i + 1));
     payment.Add(transfer);
   }
+  CheckTotals(ReadTotals(element, where), payment.TransactionCount(),
+              payment.ControlSum(), where);
 }
 
-void Pain001Reader::ImportPaymentType(EPayment& payment,
-                                      const EXMLElement& element) const {
+void Pain001Reader::ReadPaymentType(EPayment& payment,
+                                    const EXMLElement& element) const {
   EPayment::CPaymentTypeInformation type;
   if (element.Exist("InstrPrty")) {
     type.SetInstructionPriority(Text(element["InstrPrty"]));
@@ -144,161 +187,53 @@ void Pain001Reader::ImportPaymentType(EPayment& payment,
   payment.SetPaymentTypeInformation(&type);
 }
 
-void Pain001Reader::ImportTransfer(ETransfer& transfer,
-                                   const EXMLElement& element) const {
+void Pain001Reader::ReadDebtorAccount(EPayment& payment,
+                                      const EXMLElement& element,
+                                      const Where& where) const {
+  // The currency is the file's: a file that gives none gets none, rather than
+  // the "EUR" of a new block.
+  payment.DebtorAccount().SetCurrency(Chaine());
+  if (!element.Exist("DbtrAcct")) return;
+  const EXMLElement& account = element["DbtrAcct"];
+  ReadAccount(payment.DebtorAccount(), account, Where(where, "DbtrAcct"));
+  if (account.Exist("Ccy")) {
+    payment.DebtorAccount().SetCurrency(Text(account["Ccy"]));
+  }
+}
+
+void Pain001Reader::ReadTransfer(ETransfer& transfer,
+                                 const EXMLElement& element,
+                                 const Where& where) const {
   if (element.Exist("PmtId")) {
-    const EXMLElement& identification = element["PmtId"];
-    ETransaction::CPaymentIdentification& target =
-        transfer.PaymentIdentification();
-    if (identification.Exist("InstrId")) {
-      target.SetInstructionIdentification(Text(identification["InstrId"]));
-    }
-    if (identification.Exist("EndToEndId")) {
-      target.SetEndToEndIdentification(Text(identification["EndToEndId"]));
-    }
+    ReadPaymentIdentification(transfer, element["PmtId"]);
   }
   if (element["Amt"].Exist("InstdAmt")) {
-    ImportAmount(transfer, element["Amt"]["InstdAmt"]);
+    EBlock::CTransactionInformation::CInstructedAmount instructed;
+    ReadInstructedAmount(instructed, element["Amt"]["InstdAmt"],
+                         Where(Where(where, "Amt"), "InstdAmt"));
+    transfer.Amount().SetValue(&instructed);
   }
   if (element.Exist("UltmtDbtr")) {
     EBlock::CUltimateDebtor ultimate;
-    Import(ultimate, element["UltmtDbtr"]);
+    ReadParty(ultimate, element["UltmtDbtr"], Where(where, "UltmtDbtr"));
     transfer.SetUltimateDebtor(&ultimate);
   }
   if (element.Exist("CdtrAgt")) {
-    Import(transfer.CreditorAgent(), element["CdtrAgt"]);
+    ReadAgent(transfer.CreditorAgent(), element["CdtrAgt"]);
   }
-  if (element.Exist("Cdtr")) Import(transfer.Creditor(), element["Cdtr"]);
+  if (element.Exist("Cdtr")) {
+    ReadParty(transfer.Creditor(), element["Cdtr"], Where(where, "Cdtr"));
+  }
   if (element.Exist("CdtrAcct")) {
-    Import(transfer.CreditorAccount(), element["CdtrAcct"]);
+    ReadAccount(transfer.CreditorAccount(), element["CdtrAcct"],
+                Where(where, "CdtrAcct"));
   }
   if (element.Exist("UltmtCdtr")) {
     ETransfer::CUltimateCreditor ultimate;
-    Import(ultimate, element["UltmtCdtr"]);
+    ReadParty(ultimate, element["UltmtCdtr"], Where(where, "UltmtCdtr"));
     transfer.SetUltimateCreditor(&ultimate);
   }
-  if (element["Purp"].Exist("Cd")) {
-    transfer.SetPurpose(Text(element["Purp"]["Cd"]));
-  }
-  ImportRegulatoryReportings(transfer, element);
-  if (element.Exist("RmtInf")) ImportRemittance(transfer, element["RmtInf"]);
-}
-
-void Pain001Reader::ImportAmount(ETransfer& transfer,
-                                 const EXMLElement& amount) const {
-  ETransaction::CInstructedAmount instructed;  // "EUR" unless Ccy says
-  if (amount.HasAttrib("Ccy")) {
-    instructed.SetCurrencyCode(amount.Attrib("Ccy").AsChaine());
-  }
-  instructed.SetValue(amount.Value().AsDecimal());
-  transfer.Amount().SetValue(&instructed);
-}
-
-void Pain001Reader::ImportRegulatoryReportings(
-    ETransfer& transfer, const EXMLElement& element) const {
-  const unsigned int count = element.Size("RgltryRptg");
-  for (unsigned int i = 0; i < count; ++i) {
-    const EXMLElement& reporting_element = element.Get("RgltryRptg", i);
-    ETransaction::CRegulatoryReporting reporting;
-    const unsigned int details = reporting_element.Size("Dtls");
-    for (unsigned int j = 0; j < details; ++j) {
-      reporting.AddDetailCode(Text(reporting_element.Get("Dtls", j)["Cd"]));
-    }
-    transfer.Add(reporting);
-  }
-}
-
-void Pain001Reader::ImportRemittance(ETransfer& transfer,
-                                     const EXMLElement& element) const {
-  ETransaction::CRemittanceInformation remittance;
-  const unsigned int count = element.Size("Ustrd");
-  for (unsigned int i = 0; i < count; ++i) {
-    remittance.AddUnstructuredData(Text(element.Get("Ustrd", i)));
-  }
-  transfer.SetRemittanceInformation(&remittance);
-}
-
-void Pain001Reader::Import(EPaymentData::CIdentifiedParty& party,
-                           const EXMLElement& element) const {
-  if (element.Exist("Nm")) party.SetName(Text(element["Nm"]));
-  const std::unique_ptr<EPaymentData::CIdentification> identification(
-      ImportIdentification(element));
-  if (identification) party.SetIdentification(identification.get());
-}
-
-EPaymentData::CIdentification* Pain001Reader::ImportIdentification(
-    const EXMLElement& party) const {
-  const EXMLElement& id = party["Id"];
-  if (id.Exist("OrgId")) {
-    const EXMLElement& organisation = id["OrgId"];
-    auto identification =
-        std::make_unique<EPaymentData::COrganisationIdentification>();
-    if (organisation.Exist("BICOrBEI")) {
-      identification->SetBIC(BicOf(organisation["BICOrBEI"]));
-    }
-    if (organisation.Exist("Othr")) {
-      ImportOther(*identification, organisation["Othr"]);
-    }
-    return identification.release();
-  }
-  if (id.Exist("PrvtId")) {
-    const EXMLElement& person = id["PrvtId"];
-    auto identification =
-        std::make_unique<EPaymentData::CPrivateIdentification>();
-    if (person.Exist("DtAndPlcOfBirth")) {
-      const EXMLElement& birth = person["DtAndPlcOfBirth"];
-      auto& target = identification->DateAndPlaceOfBirth();
-      if (birth.Exist("BirthDt")) {
-        target.SetBirthDate(birth["BirthDt"].Value().AsDate());
-      }
-      if (birth.Exist("PrvcOfBirth")) {
-        target.SetProvinceOfBirth(Text(birth["PrvcOfBirth"]));
-      }
-      if (birth.Exist("CityOfBirth")) {
-        target.SetCityOfBirth(Text(birth["CityOfBirth"]));
-      }
-      if (birth.Exist("CtryOfBirth")) {
-        target.SetCountryOfBirth(Text(birth["CtryOfBirth"]));
-      }
-    }
-    if (person.Exist("Othr")) ImportOther(*identification, person["Othr"]);
-    return identification.release();
-  }
-  return nullptr;  // no Id, or one of neither kind
-}
-
-void Pain001Reader::ImportOther(EPaymentData::CIdentification& identification,
-                                const EXMLElement& other) const {
-  EOther target;
-  if (other.Exist("Id")) target.SetIdentification(Text(other["Id"]));
-  if (other.Exist("SchmeNm")) {
-    const EXMLElement& scheme = other["SchmeNm"];
-    if (scheme.Exist("Cd")) {
-      const EOther::CSchemeNameCode code(Text(scheme["Cd"]));
-      target.SetSchemeName(&code);
-    } else if (scheme.Exist("Prtry")) {
-      const EOther::CSchemeNameProprietary proprietary(Text(scheme["Prtry"]));
-      target.SetSchemeName(&proprietary);
-    }
-  }
-  if (other.Exist("Issr")) target.SetIssuer(Text(other["Issr"]));
-  identification.SetOther(&target);
-}
-
-void Pain001Reader::Import(EPaymentData::CPaymentInformation::CAccount& account,
-                           const EXMLElement& element) const {
-  if (element["Id"].Exist("IBAN")) {
-    account.SetIdentification(EIBAN(Text(element["Id"]["IBAN"]), false));
-  }
-}
-
-void Pain001Reader::Import(
-    EPaymentData::CPaymentInformation::CFinancialAgent& agent,
-    const EXMLElement& element) const {
-  if (element["FinInstnId"].Exist("BIC")) {
-    agent.FinancialInstitutionIdentification().SetBIC(
-        BicOf(element["FinInstnId"]["BIC"]));
-  }
+  ReadTransactionDetails(transfer, element, where);
 }
 
 }  // namespace orvsepa::sepa

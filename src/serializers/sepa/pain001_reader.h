@@ -2,60 +2,49 @@
 #ifndef ORVSEPA_SRC_SERIALIZERS_SEPA_PAIN001_READER_H_
 #define ORVSEPA_SRC_SERIALIZERS_SEPA_PAIN001_READER_H_
 
+#include "orvsepa/foundation/chaine.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
-#include "orvsepa/model/payment_data.h"
 #include "orvsepa/platform/inet_istream.h"
 #include "orvsepa/platform/xml_element.h"
+#include "serializers/sepa/sepa_reader_refusal.h"
 
 namespace orvsepa::sepa {
 
 // Adds the content of a pain.001.001.03 message to a credit transfer
 // document: the group header's identification, creation date-time and
 // initiating party, and one block per PmtInf after those the document holds.
-// Lenient: every element is optional, elements it does not know are skipped
-// and values are taken without validation. Holds no state.
+// Elements are optional and those the model has no place for (addresses of
+// banks, clearing codes) are skipped; what is read must be whole: amounts,
+// dates and flags of the schema's form, the declared counts and control sums
+// equal to what was read, accounts given by IBAN, free-text remittance.
+// Otherwise the file is refused with the reason and the document is left as it
+// was. Holds no state.
 class Pain001Reader {
  public:
   using EPayment = ECreditTransferData::CPaymentInformation;
   using ETransfer = EPayment::CCreditTransferTransactionInformation;
 
-  // Parses the stream. False, with data untouched, when it is not well-formed
-  // XML or its root is not a Document of the pain.001.001.03 namespace
-  // holding CstmrCdtTrfInitn. Stream failures pass as EInetException.
-  [[nodiscard]] bool Import(ECreditTransferData& data,
-                            EInetIStream& stream) const;
+  // Parses the stream. False, with data untouched and the reason in reason,
+  // when it is not well-formed XML, not a pain.001.001.03 message or not read
+  // whole. Stream failures pass as EInetException.
+  [[nodiscard]] bool Import(ECreditTransferData& data, EInetIStream& stream,
+                            Chaine& reason) const;
   // The same from the root of a parsed document.
-  [[nodiscard]] bool Import(ECreditTransferData& data,
-                            const EXMLElement& root) const;
-
-  // A new identification read from a party element's Id, or null; the caller
-  // owns it.
-  EPaymentData::CIdentification* ImportIdentification(
-      const EXMLElement& party) const;
-  // The name and identification of a party.
-  void Import(EPaymentData::CIdentifiedParty& party,
-              const EXMLElement& element) const;
-  // The IBAN of an account.
-  void Import(EPaymentData::CPaymentInformation::CAccount& account,
-              const EXMLElement& element) const;
-  // The BIC of a bank.
-  void Import(EPaymentData::CPaymentInformation::CFinancialAgent& agent,
-              const EXMLElement& element) const;
+  [[nodiscard]] bool Import(ECreditTransferData& data, const EXMLElement& root,
+                            Chaine& reason) const;
 
  private:
-  void ImportGroupHeader(ECreditTransferData& data,
-                         const EXMLElement& header) const;
-  void ImportPayment(EPayment& payment, const EXMLElement& element) const;
-  void ImportPaymentType(EPayment& payment, const EXMLElement& element) const;
-  void ImportTransfer(ETransfer& transfer, const EXMLElement& element) const;
-  void ImportAmount(ETransfer& transfer, const EXMLElement& amount) const;
-  void ImportRegulatoryReportings(ETransfer& transfer,
-                                  const EXMLElement& element) const;
-  void ImportRemittance(ETransfer& transfer, const EXMLElement& element) const;
-  // The other identification of an identification, from its Othr element.
-  void ImportOther(EPaymentData::CIdentification& identification,
-                   const EXMLElement& other) const;
+  class Staged;
+
+  void ReadGroupHeader(Staged& staged, const EXMLElement& header) const;
+  void ReadPayment(EPayment& payment, const EXMLElement& element,
+                   const Where& where) const;
+  void ReadPaymentType(EPayment& payment, const EXMLElement& element) const;
+  void ReadDebtorAccount(EPayment& payment, const EXMLElement& element,
+                         const Where& where) const;
+  void ReadTransfer(ETransfer& transfer, const EXMLElement& element,
+                    const Where& where) const;
 };
 
 }  // namespace orvsepa::sepa

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +7,7 @@
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 #include "orvsepa/model/payment_data.h"
 #include "orvsepa/platform/inet_memory_istream.h"
+#include "orvsepa/platform/inet_memory_ostream.h"
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
 #include "serializers/sepa/credit_transfer_sepa_documents.h"
 
@@ -13,6 +15,7 @@ namespace {
 
 using orvsepa::test::ECtBlock;
 using orvsepa::test::ECtTransfer;
+using ::testing::StartsWith;
 using ETypeInformation = ECtBlock::CPaymentTypeInformation;
 using ETransaction = EPaymentData::CPaymentInformation::CTransactionInformation;
 using EOther = EPaymentData::CIdentification::COtherIdentification;
@@ -65,7 +68,7 @@ TEST_F(CreditTransferSepaReaderTest, ReadsTheGroupHeader) {
   ASSERT_TRUE(Import(Document(
       "<GrpHdr><MsgId>MSG-0001</MsgId>"
       "<CreDtTm>2013-05-02T10:15:30.123+02:00</CreDtTm>"
-      "<NbOfTxs>7</NbOfTxs><CtrlSum>99.99</CtrlSum>"
+      "<NbOfTxs>0</NbOfTxs><CtrlSum>0</CtrlSum>"
       "<InitgPty><Nm>SOCIETE EXEMPLE</Nm><Id><OrgId><Othr><Id>12345678901234"
       "</Id><SchmeNm><Prtry>SIRET</Prtry></SchmeNm></Othr></OrgId></Id>"
       "</InitgPty></GrpHdr>")));
@@ -82,7 +85,7 @@ TEST_F(CreditTransferSepaReaderTest, ReadsTheGroupHeader) {
 TEST_F(CreditTransferSepaReaderTest, ReadsEveryValueOfABlock) {
   ASSERT_TRUE(Import(Block(
       "<PmtInfId>LOT-1</PmtInfId><PmtMtd>CHK</PmtMtd>"
-      "<BtchBookg>false</BtchBookg><NbOfTxs>3</NbOfTxs>"
+      "<BtchBookg>false</BtchBookg><NbOfTxs>0</NbOfTxs>"
       "<PmtTpInf><InstrPrty>HIGH</InstrPrty><SvcLvl><Cd>PRPT</Cd></SvcLvl>"
       "<CtgyPurp><Cd>SALA</Cd></CtgyPurp></PmtTpInf>"
       "<ReqdExctnDt>2013-05-03</ReqdExctnDt>"
@@ -106,8 +109,11 @@ TEST_F(CreditTransferSepaReaderTest, ReadsEveryValueOfABlock) {
   EXPECT_EQ(block.CategoryPurpose(), "SALA");
   EXPECT_EQ(block.RequestedDate(), BDate(3, 5, 2013));
   EXPECT_EQ(block.DebtorName(), "SOCIETE EXEMPLE");
-  // The debtor's identification is not read.
-  EXPECT_EQ(block.Debtor().Identification(), nullptr);
+  const auto* debtor_id =
+      dynamic_cast<const EPaymentData::COrganisationIdentification*>(
+          block.Debtor().Identification());
+  ASSERT_NE(debtor_id, nullptr);
+  EXPECT_EQ(debtor_id->BIC(), EBIC(Chaine("AGRIFRPP")));
   EXPECT_EQ(block.DebtorAccountIdentification(),
             EIBAN(Chaine("FR7630006000011234567890189")));
   EXPECT_EQ(block.DebtorAccount().Currency(), "USD");
@@ -133,7 +139,8 @@ TEST_F(CreditTransferSepaReaderTest, AnEmptyBlockKeepsTheDefaults) {
   EXPECT_EQ(block.ServiceLevel(), ETypeInformation::ServiceLevelNone);
   EXPECT_EQ(block.RequestedDate(), BDate(BDate::SelectorToday));
   EXPECT_EQ(block.DebtorName(), "");
-  EXPECT_EQ(block.DebtorAccount().Currency(), "EUR");
+  // A file that gives no currency gets none.
+  EXPECT_EQ(block.DebtorAccount().Currency(), "");
   EXPECT_EQ(block.UltimateDebtor(), nullptr);
   EXPECT_EQ(block.ChargeBearer(), ECtBlock::ChargeBearerNone);
   EXPECT_EQ(block.CFONBOperation(), ECtBlock::CFONBOperation02);
@@ -151,7 +158,6 @@ TEST_F(CreditTransferSepaReaderTest, BatchBookingIsReadUnderEitherName) {
       {"<BatchBooking>true</BatchBooking>", true, true},
       {"<BtchBookg>false</BtchBookg><BatchBooking>true</BatchBooking>", true,
        false},
-      {"<BtchBookg>oui</BtchBookg>", true, false},
       {"", false, true},
   };
   for (const auto& c : cases) {
@@ -233,7 +239,7 @@ TEST_F(CreditTransferSepaReaderTest, ReadsEveryValueOfATransfer) {
       "<Purp><Cd>SUPP</Cd></Purp>"
       "<RgltryRptg><Dtls><Cd>150</Cd></Dtls><Dtls><Inf>x</Inf></Dtls>"
       "</RgltryRptg><RgltryRptg/>"
-      "<RmtInf><Ustrd>Facture 12</Ustrd><Strd>ignored</Strd>"
+      "<RmtInf><Ustrd>Facture 12</Ustrd>"
       "<Ustrd>et 13</Ustrd></RmtInf>")));
   const ECtTransfer& transfer = OnlyTransfer();
   EXPECT_EQ(transfer.PaymentIdentification().InstructionIdentification(),
@@ -329,8 +335,10 @@ TEST_F(CreditTransferSepaReaderTest, InstructedAmounts) {
       {"<InstdAmt>10.1</InstdAmt>", 101000, "EUR"},
       {"<InstdAmt Ccy=\"USD\"> 112.72 </InstdAmt>", 1127200, "USD"},
       {"<InstdAmt Ccy=\"\">5</InstdAmt>", 50000, ""},
-      {"<InstdAmt Ccy=\"EUR\">abc</InstdAmt>", 0, "EUR"},
-      {"<InstdAmt Ccy=\"EUR\">0.00001</InstdAmt>", 0, "EUR"},
+      {"<InstdAmt Ccy=\"JPY\">\n  10000000\n</InstdAmt>", 100000000000, "JPY"},
+      {"<InstdAmt>0.500</InstdAmt>", 5000, "EUR"},
+      {"<InstdAmt>.5</InstdAmt>", 5000, "EUR"},
+      {"<InstdAmt>99999999999999.99</InstdAmt>", 999999999999999900, "EUR"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.amount);
@@ -345,7 +353,7 @@ TEST_F(CreditTransferSepaReaderTest, InstructedAmounts) {
   }
 }
 
-TEST_F(CreditTransferSepaReaderTest, IdentificationsOfEveryPartyButTheDebtor) {
+TEST_F(CreditTransferSepaReaderTest, IdentificationsOfEveryParty) {
   const std::string party =
       "<Nm>P</Nm><Id><OrgId><Othr><Id>12345678901234</Id><SchmeNm><Prtry>SIRET"
       "</Prtry></SchmeNm></Othr></OrgId></Id>";
@@ -363,7 +371,7 @@ TEST_F(CreditTransferSepaReaderTest, IdentificationsOfEveryPartyButTheDebtor) {
     const char* siret;
   } cases[] = {
       {"initiating party", &document_.InitiatingParty(), "12345678901234"},
-      {"debtor", &block.Debtor(), ""},
+      {"debtor", &block.Debtor(), "12345678901234"},
       {"block ultimate debtor", block.UltimateDebtor(), "12345678901234"},
       {"ultimate debtor", transfer.UltimateDebtor(), "12345678901234"},
       {"creditor", &transfer.Creditor(), "12345678901234"},
@@ -419,6 +427,13 @@ TEST_F(CreditTransferSepaReaderTest, TextsAreTakenUnchanged) {
             "3 ?");
 }
 
+// The start of the refusal of a file that is not well-formed XML.
+constexpr char kNotXml[] = "Le fichier n'est pas un document XML valide : ";
+constexpr char kNoNamespace[] =
+    "Le Document n'a pas d'espace de noms : ce n'est pas un message SEPA";
+constexpr char kNoInitiation[] =
+    "L'\xE9l\xE9ment Document/CstmrCdtTrfInitn manque";
+
 TEST_F(CreditTransferSepaReaderTest, RefusesOtherDocumentsAndLeavesDataAlone) {
   const std::string body =
       "<CstmrCdtTrfInitn><GrpHdr><MsgId>X</MsgId>"
@@ -426,38 +441,58 @@ TEST_F(CreditTransferSepaReaderTest, RefusesOtherDocumentsAndLeavesDataAlone) {
   const struct {
     const char* name;
     std::string bytes;
+    const char* reason;  // its start
   } cases[] = {
-      {"empty", ""},
-      {"not XML", "03020000000"},
-      {"not well-formed", Document("<GrpHdr><MsgId>X</GrpHdr>")},
+      {"empty", "", kNotXml},
+      {"not XML", "03020000000", kNotXml},
+      {"not well-formed", Document("<GrpHdr><MsgId>X</GrpHdr>"), kNotXml},
       {"pain.008",
        "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:"
        "pain.008.001.02\">" +
-           body + "</Document>"},
+           body + "</Document>",
+       "pain.008.001.02, un pr\xE9l\xE8vement : le fichier contient des "
+       "pr\xE9l\xE8vements, pas des virements"},
       {"pain.001.001.09",
        "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:"
        "pain.001.001.09\">" +
-           body + "</Document>"},
-      {"no namespace", "<Document>" + body + "</Document>"},
+           body + "</Document>",
+       "pain.001.001.09, version non prise en charge"},
+      {"pain.002",
+       "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:"
+       "pain.002.001.03\"/>",
+       "pain.002.001.03, un rapport de statut : le fichier contient un "
+       "rapport de statut, pas des virements"},
+      {"no namespace", "<Document>" + body + "</Document>", kNoNamespace},
       {"namespace cut short",
        "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain\">" + body +
-           "</Document>"},
+           "</Document>",
+       "Espace de noms inconnu \xAB urn:iso:std:iso:20022:tech:xsd:pain \xBB "
+       ": ce n'est pas un message SEPA"},
       {"xmlns attribute of another prefix",
        std::string("<Document xmlns:p=\"") + kNamespace + "\">" + body +
-           "</Document>"},
-      {"other root", std::string("<message xmlns=\"") + kNamespace + "\">" +
-                         body + "</message>"},
-      {"wrapped document", std::string("<message><Document xmlns=\"") +
-                               kNamespace + "\">" + body +
-                               "</Document></message>"},
-      {"no CstmrCdtTrfInitn", std::string("<Document xmlns=\"") + kNamespace +
-                                  "\"><CstmrDrctDbtInitn/></Document>"},
+           "</Document>",
+       kNoNamespace},
+      {"other root",
+       std::string("<message xmlns=\"") + kNamespace + "\">" + body +
+           "</message>",
+       "L'\xE9l\xE9ment racine \xAB message \xBB n'est pas le Document d'un "
+       "message SEPA"},
+      {"wrapped document",
+       std::string("<message><Document xmlns=\"") + kNamespace + "\">" + body +
+           "</Document></message>",
+       "L'\xE9l\xE9ment racine \xAB message \xBB"},
+      {"no CstmrCdtTrfInitn",
+       std::string("<Document xmlns=\"") + kNamespace +
+           "\"><CstmrDrctDbtInitn/></Document>",
+       kNoInitiation},
       {"CstmrCdtTrfInitn of another namespace",
        std::string("<Document xmlns=\"") + kNamespace +
-           "\"><o:CstmrCdtTrfInitn xmlns:o=\"urn:other\"/></Document>"},
+           "\"><o:CstmrCdtTrfInitn xmlns:o=\"urn:other\"/></Document>",
+       kNoInitiation},
       {"document type declaration",
        "<!DOCTYPE Document [<!ENTITY x SYSTEM 'file:///etc/passwd'>]>" +
-           Document("<GrpHdr><MsgId>&x;</MsgId></GrpHdr>")},
+           Document("<GrpHdr><MsgId>&x;</MsgId></GrpHdr>"),
+       kNotXml},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -467,7 +502,200 @@ TEST_F(CreditTransferSepaReaderTest, RefusesOtherDocumentsAndLeavesDataAlone) {
     EXPECT_FALSE(serializer_.Import(document, stream));
     EXPECT_EQ(document.MessageIdentification(), "HELD");
     EXPECT_EQ(document.PaymentsCount(), 0u);
-    EXPECT_TRUE(serializer_.LastError().IsEmpty());
+    EXPECT_THAT(serializer_.LastError().c_str(), StartsWith(c.reason));
+  }
+}
+
+// Each value or block the model cannot hold whole refuses the file, with its
+// place and value, and leaves the document as it was.
+TEST_F(CreditTransferSepaReaderTest, RefusesWhatItCannotReadWhole) {
+  const std::string two_transfers =
+      "<CdtTrfTxInf><Amt><InstdAmt Ccy=\"EUR\">10.00</InstdAmt></Amt>"
+      "</CdtTrfTxInf><CdtTrfTxInf><Amt><InstdAmt Ccy=\"USD\">2.5</InstdAmt>"
+      "</Amt></CdtTrfTxInf>";
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"amount with a letter",
+       Transfer("<Amt><InstdAmt>6543.1x</InstdAmt></Amt>"),
+       "Montant invalide dans PmtInf[1]/CdtTrfTxInf[1]/Amt/InstdAmt : "
+       "\xAB 6543.1x \xBB"},
+      {"exponent", Transfer("<Amt><InstdAmt>1e3</InstdAmt></Amt>"),
+       "Montant invalide dans PmtInf[1]/CdtTrfTxInf[1]/Amt/InstdAmt : "
+       "\xAB 1e3 \xBB"},
+      {"fifteen whole digits",
+       Transfer("<Amt><InstdAmt>123456789012345</InstdAmt></Amt>"),
+       "Montant invalide dans PmtInf[1]/CdtTrfTxInf[1]/Amt/InstdAmt : "
+       "\xAB 123456789012345 \xBB"},
+      {"three decimals", Transfer("<Amt><InstdAmt>1.005</InstdAmt></Amt>"),
+       "Montant invalide dans PmtInf[1]/CdtTrfTxInf[1]/Amt/InstdAmt"},
+      {"sign", Transfer("<Amt><InstdAmt>-5</InstdAmt></Amt>"),
+       "Montant invalide dans PmtInf[1]/CdtTrfTxInf[1]/Amt/InstdAmt"},
+      {"space inside", Transfer("<Amt><InstdAmt>1 234</InstdAmt></Amt>"),
+       "Montant invalide dans PmtInf[1]/CdtTrfTxInf[1]/Amt/InstdAmt"},
+      {"comma", Transfer("<Amt><InstdAmt>12,50</InstdAmt></Amt>"),
+       "Montant invalide dans PmtInf[1]/CdtTrfTxInf[1]/Amt/InstdAmt"},
+      {"empty amount", Transfer("<Amt><InstdAmt/></Amt>"),
+       "Montant invalide dans PmtInf[1]/CdtTrfTxInf[1]/Amt/InstdAmt : "
+       "\xAB  \xBB"},
+      {"long value quoted short",
+       Transfer("<Amt><InstdAmt>" + std::string(100, '7') +
+                "</InstdAmt></Amt>"),
+       "Montant invalide dans PmtInf[1]/CdtTrfTxInf[1]/Amt/InstdAmt : "
+       "\xAB 7777777777777777777777777777777777777777... \xBB"},
+      {"impossible day", Block("<ReqdExctnDt>2026-02-31</ReqdExctnDt>"),
+       "Date invalide dans PmtInf[1]/ReqdExctnDt : \xAB 2026-02-31 \xBB"},
+      {"impossible month", Block("<ReqdExctnDt>2010-13-45</ReqdExctnDt>"),
+       "Date invalide dans PmtInf[1]/ReqdExctnDt : \xAB 2010-13-45 \xBB"},
+      {"date and text", Block("<ReqdExctnDt>2010-01-01 soir</ReqdExctnDt>"),
+       "Date invalide dans PmtInf[1]/ReqdExctnDt"},
+      {"empty date", Block("<ReqdExctnDt/>"),
+       "Date invalide dans PmtInf[1]/ReqdExctnDt"},
+      {"birth date",
+       Transfer("<Cdtr><Id><PrvtId><DtAndPlcOfBirth><BirthDt>1970-02-30"
+                "</BirthDt></DtAndPlcOfBirth></PrvtId></Id></Cdtr>"),
+       "Date invalide dans "
+       "PmtInf[1]/CdtTrfTxInf[1]/Cdtr/Id/PrvtId/DtAndPlcOfBirth/BirthDt"},
+      {"creation time",
+       Document("<GrpHdr><CreDtTm>2013-05-02T25:00:00"
+                "</CreDtTm></GrpHdr>"),
+       "Date et heure invalides dans GrpHdr/CreDtTm : "
+       "\xAB 2013-05-02T25:00:00 \xBB"},
+      {"batch booking", Block("<BtchBookg>oui</BtchBookg>"),
+       "Valeur bool\xE9"
+       "enne invalide dans PmtInf[1]/BtchBookg : \xAB oui \xBB"},
+      {"structured remittance",
+       Transfer("<RmtInf><Strd><CdtrRefInf><Tp><CdOrPrtry><Cd>SCOR</Cd>"
+                "</CdOrPrtry></Tp><Ref>RF18539007547034</Ref></CdtrRefInf>"
+                "</Strd></RmtInf>"),
+       "Libell\xE9 structur\xE9 non pris en charge dans "
+       "PmtInf[1]/CdtTrfTxInf[1]/RmtInf/Strd"},
+      {"creditor account by Othr",
+       Transfer("<CdtrAcct><Id><Othr><Id>12345</Id></Othr></Id></CdtrAcct>"),
+       "Compte sans IBAN dans PmtInf[1]/CdtTrfTxInf[1]/CdtrAcct : seul un "
+       "compte identifi\xE9 par son IBAN est lu"},
+      {"debtor account by Othr",
+       Block("<DbtrAcct><Id><Othr><Id>12345</Id></Othr></Id></DbtrAcct>"),
+       "Compte sans IBAN dans PmtInf[1]/DbtrAcct"},
+      {"block count", Block("<NbOfTxs>3</NbOfTxs>" + two_transfers),
+       "Nombre de transactions diff\xE9rent dans PmtInf[1]/NbOfTxs : 3 "
+       "annonc\xE9"
+       "es, 2 lues"},
+      {"block sum", Block("<CtrlSum>12.49</CtrlSum>" + two_transfers),
+       "Montant de contr\xF4le diff\xE9rent dans PmtInf[1]/CtrlSum : 12.49 "
+       "annonc\xE9, 12.50 lu"},
+      {"group count of the second block",
+       Document("<GrpHdr><NbOfTxs>1</NbOfTxs></GrpHdr><PmtInf/><PmtInf>" +
+                two_transfers + "</PmtInf>"),
+       "Nombre de transactions diff\xE9rent dans GrpHdr/NbOfTxs : 1 "
+       "annonc\xE9"
+       "es, 2 lues"},
+      {"group sum",
+       Document("<GrpHdr><CtrlSum>0</CtrlSum></GrpHdr><PmtInf>" +
+                two_transfers + "</PmtInf>"),
+       "Montant de contr\xF4le diff\xE9rent dans GrpHdr/CtrlSum : 0.00 "
+       "annonc\xE9, 12.50 lu"},
+      {"count not a number", Block("<NbOfTxs>deux</NbOfTxs>"),
+       "Nombre de transactions invalide dans PmtInf[1]/NbOfTxs : "
+       "\xAB deux \xBB"},
+      {"control sum not a number", Block("<CtrlSum>1e3</CtrlSum>"),
+       "Montant invalide dans PmtInf[1]/CtrlSum : \xAB 1e3 \xBB"},
+      {"fault in a later block",
+       Document("<PmtInf/><PmtInf/><PmtInf><CdtTrfTxInf/><CdtTrfTxInf><Amt>"
+                "<InstdAmt>x</InstdAmt></Amt></CdtTrfTxInf></PmtInf>"),
+       "Montant invalide dans PmtInf[3]/CdtTrfTxInf[2]/Amt/InstdAmt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ECreditTransferData document;
+    document.SetMessageIdentification("HELD");
+    document.InitiatingParty().SetName("KEPT");
+    EInetMemoryIStream stream(c.bytes);
+    EXPECT_FALSE(serializer_.Import(document, stream));
+    EXPECT_THAT(serializer_.LastError().c_str(), StartsWith(c.reason));
+    EXPECT_EQ(document.MessageIdentification(), "HELD");
+    EXPECT_EQ(document.InitiatingParty().Name(), "KEPT");
+    EXPECT_EQ(document.PaymentsCount(), 0u);
+  }
+}
+
+TEST_F(CreditTransferSepaReaderTest, AcceptsTotalsThatAgree) {
+  ASSERT_TRUE(Import(Document(
+      "<GrpHdr><NbOfTxs>3</NbOfTxs><CtrlSum>\n  112.7200 </CtrlSum></GrpHdr>"
+      "<PmtInf><NbOfTxs>2</NbOfTxs><CtrlSum>12.5</CtrlSum><CdtTrfTxInf><Amt>"
+      "<InstdAmt Ccy=\"EUR\">10</InstdAmt></Amt></CdtTrfTxInf><CdtTrfTxInf>"
+      "<Amt><InstdAmt Ccy=\"EUR\">2.50</InstdAmt></Amt></CdtTrfTxInf></PmtInf>"
+      "<PmtInf><CdtTrfTxInf><Amt><InstdAmt Ccy=\"EUR\">100.22</InstdAmt>"
+      "</Amt></CdtTrfTxInf></PmtInf>")));
+  EXPECT_EQ(document_.TransactionCount(), 3u);
+  EXPECT_EQ(document_.ControlSum(), ECurrency::FromRaw(1127200));
+  EXPECT_TRUE(serializer_.LastError().IsEmpty());
+}
+
+TEST_F(CreditTransferSepaReaderTest, ReadsDatesOfEveryYearTheWritersWrite) {
+  const struct {
+    const char* text;
+    BDate date;
+  } cases[] = {
+      {"2024-02-29", BDate(29, 2, 2024)},
+      {" 2013-05-03\n", BDate(3, 5, 2013)},
+      {"2013-05-03Z", BDate(3, 5, 2013)},
+      {"2013-05-03+02:00", BDate(3, 5, 2013)},
+      {"0001-01-01", BDate(1, 1, 1)},
+      {"9999-12-31", BDate(31, 12, 9999)},
+      {"-0050-03-01", BDate(1, 3, -50)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ECreditTransferData document;
+    EInetMemoryIStream stream(
+        Block(std::string("<ReqdExctnDt>") + c.text + "</ReqdExctnDt>"));
+    ASSERT_TRUE(serializer_.Import(document, stream))
+        << serializer_.LastError().c_str();
+    EXPECT_EQ(document.Payment(0).RequestedDate(), c.date);
+  }
+}
+
+TEST_F(CreditTransferSepaReaderTest, ReadsCreationTimesOfEveryYear) {
+  const struct {
+    const char* text;
+    int64_t milliseconds;
+  } cases[] = {
+      {"1970-01-01T00:00:00.000Z", 0},
+      {"2013-05-02T10:15:30.123+02:00", 1367482530123},
+      {"0000-12-31T23:00:00.000-01:00", -62135596800000},
+      {"-0001-01-01T00:00:00Z", -62198755200000},
+      {"10000-01-01T00:00:00Z", 253402300800000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ECreditTransferData document;
+    EInetMemoryIStream stream(Document(std::string("<GrpHdr><CreDtTm>") +
+                                       c.text + "</CreDtTm></GrpHdr>"));
+    ASSERT_TRUE(serializer_.Import(document, stream))
+        << serializer_.LastError().c_str();
+    EXPECT_EQ(document.CreationDateTime(),
+              ETimeStamp::FromMilliseconds(c.milliseconds));
+  }
+}
+
+TEST_F(CreditTransferSepaReaderTest, ReadsBackTheCreationTimesItWrites) {
+  ECreditTransferSerializerSEPA writer;
+  for (const int64_t milliseconds :
+       {int64_t{-62198755200000}, int64_t{-1}, int64_t{253402300800000},
+        int64_t{4102444800123}}) {
+    SCOPED_TRACE(milliseconds);
+    ECreditTransferData written;
+    written.SetCreationDateTime(ETimeStamp::FromMilliseconds(milliseconds));
+    EInetMemoryOStream out;
+    writer.Export(written, out);
+    ECreditTransferData read;
+    EInetMemoryIStream in(out.Content());
+    ASSERT_TRUE(serializer_.Import(read, in))
+        << serializer_.LastError().c_str();
+    EXPECT_EQ(read.CreationDateTime(), written.CreationDateTime());
   }
 }
 
@@ -548,8 +776,8 @@ TEST_F(CreditTransferSepaReaderTest, ReadsWhatTheWriterWrote) {
             EIBAN(Chaine(orvsepa::test::kDebtorIban)));
   EXPECT_EQ(block.DebtorAgentBIC(), EBIC(Chaine(orvsepa::test::kDebtorBic)));
   EXPECT_EQ(block.ChargeBearer(), ECtBlock::ChargeBearerSLEV);
-  // What the XML does not carry, or the reader does not read, is lost.
-  EXPECT_EQ(block.Debtor().Identification(), nullptr);
+  EXPECT_EQ(block.Debtor().Siret(), "12345678901234");
+  // What the XML does not carry is lost.
   EXPECT_EQ(block.DebtorAgentName(), "");
   EXPECT_EQ(block.EmetteurCFONB(), "");
   EXPECT_EQ(block.CFONBOperation(), ECtBlock::CFONBOperation02);

@@ -1,0 +1,299 @@
+#include "serializers/sepa/sepa_reader_blocks.h"
+
+#include <string_view>
+
+#include "orvsepa/model/account.h"
+#include "orvsepa/model/financial_agent.h"
+#include "orvsepa/model/organisation_identification.h"
+#include "orvsepa/model/other_identification.h"
+#include "orvsepa/model/private_identification.h"
+#include "orvsepa/model/purpose.h"
+#include "orvsepa/model/regulatory_reporting.h"
+#include "orvsepa/model/remittance_information.h"
+#include "orvsepa/model/scheme_name.h"
+#include "orvsepa/platform/iban.h"
+
+namespace orvsepa::sepa {
+namespace {
+
+using EOther = EPaymentData::CIdentification::COtherIdentification;
+
+// The decimals an amount of the files may have: the schemas allow five, the
+// SEPA rulebooks and the model's checks two.
+constexpr int kAmountDecimals = 2;
+// NbOfTxs is Max15NumericText.
+constexpr size_t kCountDigits = 15;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view Collapsed(const Chaine& text) {
+  const std::string_view s = text.View();
+  const size_t first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// "Z", "+hh:mm" or "-hh:mm": the time zone xs:date may carry.
+bool IsZone(std::string_view zone) {
+  if (zone.empty() || zone == "Z") return true;
+  return zone.size() == 6 && (zone[0] == '+' || zone[0] == '-') &&
+         IsDigit(zone[1]) && IsDigit(zone[2]) && zone[3] == ':' &&
+         IsDigit(zone[4]) && IsDigit(zone[5]);
+}
+
+// The length of "yyyy-MM-dd" at the start of text, the year perhaps longer
+// or negative, or npos.
+size_t DateLength(std::string_view text) {
+  const size_t year_start = !text.empty() && text[0] == '-' ? 1 : 0;
+  const size_t month_dash = text.find('-', year_start);
+  if (month_dash == std::string_view::npos) return month_dash;
+  const size_t day_dash = text.find('-', month_dash + 1);
+  if (day_dash == std::string_view::npos) return day_dash;
+  return std::min(text.size(), day_dash + 3);
+}
+
+Chaine AmountText(const ECurrency& amount) {
+  const Chaine text = amount.ToText(2, 34, ".");
+  return text.IsEmpty() ? Chaine("0.00") : text;
+}
+
+void ReadOther(EPaymentData::CIdentification& identification,
+               const EXMLElement& other) {
+  EOther target;
+  if (other.Exist("Id")) target.SetIdentification(Text(other["Id"]));
+  if (other.Exist("SchmeNm")) {
+    const EXMLElement& scheme = other["SchmeNm"];
+    if (scheme.Exist("Cd")) {
+      const EOther::CSchemeNameCode code(Text(scheme["Cd"]));
+      target.SetSchemeName(&code);
+    } else if (scheme.Exist("Prtry")) {
+      const EOther::CSchemeNameProprietary proprietary(Text(scheme["Prtry"]));
+      target.SetSchemeName(&proprietary);
+    }
+  }
+  if (other.Exist("Issr")) target.SetIssuer(Text(other["Issr"]));
+  identification.SetOther(&target);
+}
+
+std::unique_ptr<EPaymentData::CIdentification> ReadOrganisation(
+    const EXMLElement& organisation) {
+  auto identification =
+      std::make_unique<EPaymentData::COrganisationIdentification>();
+  if (organisation.Exist("BICOrBEI")) {
+    identification->SetBIC(ReadBic(organisation["BICOrBEI"]));
+  }
+  if (organisation.Exist("Othr")) {
+    ReadOther(*identification, organisation["Othr"]);
+  }
+  return identification;
+}
+
+void ReadBirth(
+    EPaymentData::CPrivateIdentification::CDateAndPlaceOfBirth& target,
+    const EXMLElement& birth, const Where& where) {
+  if (birth.Exist("BirthDt")) {
+    target.SetBirthDate(ReadDate(birth["BirthDt"], Where(where, "BirthDt")));
+  }
+  if (birth.Exist("PrvcOfBirth")) {
+    target.SetProvinceOfBirth(Text(birth["PrvcOfBirth"]));
+  }
+  if (birth.Exist("CityOfBirth")) {
+    target.SetCityOfBirth(Text(birth["CityOfBirth"]));
+  }
+  if (birth.Exist("CtryOfBirth")) {
+    target.SetCountryOfBirth(Text(birth["CtryOfBirth"]));
+  }
+}
+
+std::unique_ptr<EPaymentData::CIdentification> ReadPrivate(
+    const EXMLElement& person, const Where& where) {
+  auto identification =
+      std::make_unique<EPaymentData::CPrivateIdentification>();
+  if (person.Exist("DtAndPlcOfBirth")) {
+    ReadBirth(identification->DateAndPlaceOfBirth(), person["DtAndPlcOfBirth"],
+              Where(where, "DtAndPlcOfBirth"));
+  }
+  if (person.Exist("Othr")) ReadOther(*identification, person["Othr"]);
+  return identification;
+}
+
+void ReadRegulatoryReportings(EReadTransaction& transaction,
+                              const EXMLElement& element) {
+  const unsigned int count = element.Size("RgltryRptg");
+  for (unsigned int i = 0; i < count; ++i) {
+    const EXMLElement& reporting_element = element.Get("RgltryRptg", i);
+    EReadTransaction::CRegulatoryReporting reporting;
+    const unsigned int details = reporting_element.Size("Dtls");
+    for (unsigned int j = 0; j < details; ++j) {
+      reporting.AddDetailCode(Text(reporting_element.Get("Dtls", j)["Cd"]));
+    }
+    transaction.Add(reporting);
+  }
+}
+
+void ReadRemittance(EReadTransaction& transaction, const EXMLElement& element,
+                    const Where& where) {
+  // The model holds free text only: a structured reference would be lost,
+  // and with it what the creditor needs to match the payment.
+  if (element.Exist("Strd"))
+    Refuse(Refusal::kStructuredRemittance, Where(where, "Strd"));
+  EReadTransaction::CRemittanceInformation remittance;
+  const unsigned int count = element.Size("Ustrd");
+  for (unsigned int i = 0; i < count; ++i) {
+    remittance.AddUnstructuredData(Text(element.Get("Ustrd", i)));
+  }
+  transaction.SetRemittanceInformation(&remittance);
+}
+
+}  // namespace
+
+const Chaine& Text(const EXMLElement& element) {
+  return element.Value().AsChaine();
+}
+
+BDate ReadDate(const EXMLElement& element, const Where& where) {
+  const std::string_view text = Collapsed(Text(element));
+  const size_t length = DateLength(text);
+  const BDate date = element.Value().AsDate();
+  if (length == std::string_view::npos || !IsZone(text.substr(length)) ||
+      !date.IsValid()) {
+    Refuse(Refusal::kInvalidDate, where, Text(element));
+  }
+  return date;
+}
+
+ETimeStamp ReadDateTime(const EXMLElement& element, const Where& where) {
+  if (!element.Value().IsTimeStamp()) {
+    Refuse(Refusal::kInvalidDateTime, where, Text(element));
+  }
+  return element.Value().AsTimeStamp();
+}
+
+ECurrency ReadAmount(const Chaine& text, const Where& where) {
+  ECurrency amount;
+  if (!ECurrency::Parse(Chaine(Collapsed(text)), amount, kAmountDecimals)) {
+    Refuse(Refusal::kInvalidAmount, where, text);
+  }
+  return amount;
+}
+
+bool ReadFlag(const EXMLElement& element, const Where& where) {
+  Chaine upper(Collapsed(Text(element)));
+  upper.ToUpper();
+  if (upper == "TRUE" || upper == "1") return true;
+  if (upper == "FALSE" || upper == "0") return false;
+  Refuse(Refusal::kInvalidFlag, where, Text(element));
+}
+
+EBIC ReadBic(const EXMLElement& element) { return EBIC(Text(element), false); }
+
+DeclaredTotals ReadTotals(const EXMLElement& holder, const Where& where) {
+  DeclaredTotals declared;
+  if (holder.Exist("NbOfTxs")) {
+    const Where at(where, "NbOfTxs");
+    const std::string_view text = Collapsed(Text(holder["NbOfTxs"]));
+    unsigned long long count = 0;
+    if (text.empty() || text.size() > kCountDigits) {
+      Refuse(Refusal::kInvalidCount, at, Text(holder["NbOfTxs"]));
+    }
+    for (const char c : text) {
+      if (!IsDigit(c))
+        Refuse(Refusal::kInvalidCount, at, Text(holder["NbOfTxs"]));
+      count = count * 10 + static_cast<unsigned long long>(c - '0');
+    }
+    declared.count = count;
+  }
+  if (holder.Exist("CtrlSum")) {
+    // DecimalNumber allows more decimals than an amount: up to what the sum
+    // of amounts can be compared with.
+    ECurrency sum;
+    const Chaine& text = Text(holder["CtrlSum"]);
+    // The writers write a sum of zero as an empty element.
+    const std::string_view value = Collapsed(text);
+    if (!value.empty() && !ECurrency::Parse(Chaine(value), sum)) {
+      Refuse(Refusal::kInvalidAmount, Where(where, "CtrlSum"), text);
+    }
+    declared.sum = sum;
+  }
+  return declared;
+}
+
+void CheckTotals(const DeclaredTotals& declared, unsigned long long count,
+                 const ECurrency& sum, const Where& where) {
+  if (declared.count && *declared.count != count) {
+    Refuse(Refusal::kCountDiffers, Where(where, "NbOfTxs"),
+           Chaine::Format("%llu", *declared.count),
+           Chaine::Format("%llu", count));
+  }
+  if (declared.sum && *declared.sum != sum) {
+    Refuse(Refusal::kSumDiffers, Where(where, "CtrlSum"),
+           AmountText(*declared.sum), AmountText(sum));
+  }
+}
+
+void ReadParty(EPaymentData::CIdentifiedParty& party,
+               const EXMLElement& element, const Where& where) {
+  if (element.Exist("Nm")) party.SetName(Text(element["Nm"]));
+  const std::unique_ptr<EPaymentData::CIdentification> identification =
+      ReadIdentification(element, where);
+  if (identification) party.SetIdentification(identification.get());
+}
+
+std::unique_ptr<EPaymentData::CIdentification> ReadIdentification(
+    const EXMLElement& party, const Where& where) {
+  const EXMLElement& id = party["Id"];
+  if (id.Exist("OrgId")) return ReadOrganisation(id["OrgId"]);
+  if (id.Exist("PrvtId")) {
+    return ReadPrivate(id["PrvtId"], Where(Where(where, "Id"), "PrvtId"));
+  }
+  return nullptr;  // no Id, or one of neither kind
+}
+
+void ReadAccount(EPaymentData::CPaymentInformation::CAccount& account,
+                 const EXMLElement& element, const Where& where) {
+  if (!element["Id"].Exist("IBAN")) {
+    Refuse(Refusal::kAccountWithoutIban, where);
+  }
+  account.SetIdentification(EIBAN(Text(element["Id"]["IBAN"]), false));
+}
+
+void ReadAgent(EPaymentData::CPaymentInformation::CFinancialAgent& agent,
+               const EXMLElement& element) {
+  if (element["FinInstnId"].Exist("BIC")) {
+    agent.FinancialInstitutionIdentification().SetBIC(
+        ReadBic(element["FinInstnId"]["BIC"]));
+  }
+}
+
+void ReadInstructedAmount(EReadTransaction::CInstructedAmount& amount,
+                          const EXMLElement& element, const Where& where) {
+  if (element.HasAttrib("Ccy")) {
+    amount.SetCurrencyCode(element.Attrib("Ccy").AsChaine());
+  }
+  amount.SetValue(ReadAmount(Text(element), where));
+}
+
+void ReadPaymentIdentification(EReadTransaction& transaction,
+                               const EXMLElement& element) {
+  EReadTransaction::CPaymentIdentification& target =
+      transaction.PaymentIdentification();
+  if (element.Exist("InstrId")) {
+    target.SetInstructionIdentification(Text(element["InstrId"]));
+  }
+  if (element.Exist("EndToEndId")) {
+    target.SetEndToEndIdentification(Text(element["EndToEndId"]));
+  }
+}
+
+void ReadTransactionDetails(EReadTransaction& transaction,
+                            const EXMLElement& element, const Where& where) {
+  if (element["Purp"].Exist("Cd")) {
+    transaction.SetPurpose(Text(element["Purp"]["Cd"]));
+  }
+  ReadRegulatoryReportings(transaction, element);
+  if (element.Exist("RmtInf")) {
+    ReadRemittance(transaction, element["RmtInf"], Where(where, "RmtInf"));
+  }
+}
+
+}  // namespace orvsepa::sepa
