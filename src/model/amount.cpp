@@ -11,6 +11,7 @@ namespace {
 
 constexpr int64_t kMinimumCents = 1;              // 0.01
 constexpr int64_t kMaximumCents = 99999999999LL;  // 999999999.99
+constexpr int64_t kRawPerCent = 100;              // four decimals
 
 // The amount in cents, rounded half away from zero. Computed from the
 // ten-thousandths directly: the product by 100 in amount arithmetic gives 0
@@ -52,6 +53,13 @@ void CInstructedAmount::GetValidationMessages(
   } else if (cents > kMaximumCents) {
     messages.AddError("Le montant est sup\xE9rieur \xE0 999999999.99", context);
   }
+  // Files carry cents: an amount rounded on its own would no longer add up to
+  // the control sum computed from the exact amounts.
+  if (value_.Raw() % kRawPerCent != 0)
+    messages.AddError(
+        "Le montant a plus de 2 d\xE9"
+        "cimales",
+        context);
 }
 
 CAmountValue* CInstructedAmount::Clone() const {

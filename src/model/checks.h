@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "orvsepa/foundation/chaine.h"
+#include "orvsepa/foundation/date.h"
 #include "orvsepa/validation/validation_message_collection.h"
 
 namespace orvsepa::model {
@@ -15,6 +16,33 @@ inline void CheckMaxLength(EBankingDataValidationMessageCollection& messages,
                            const Chaine& text, size_t max_length,
                            const char* description, const Chaine& context) {
   if (text.Length() > max_length) messages.AddError(description, context);
+}
+
+// True for a real calendar date of the years 1 to 9999, the years that a file
+// can carry as four digits.
+inline bool IsWritableDate(const BDate& date) {
+  return date.IsValid() && date.Year() >= 1 && date.Year() <= 9999;
+}
+
+// True when text is exactly length capital letters A to Z, the form of ISO
+// country and currency codes.
+inline bool IsCapitalCode(const Chaine& text, size_t length) {
+  if (text.Length() != length) return false;
+  for (size_t i = 0; i < length; ++i) {
+    if (text[i] < 'A' || text[i] > 'Z') return false;
+  }
+  return true;
+}
+
+// Adds the error description at context when text is set, no longer than
+// max_length (longer texts have their own finding) and not length capitals.
+inline void CheckCapitalCode(EBankingDataValidationMessageCollection& messages,
+                             const Chaine& text, size_t length,
+                             size_t max_length, const char* description,
+                             const Chaine& context) {
+  if (!text.IsEmpty() && text.Length() <= max_length &&
+      !IsCapitalCode(text, length))
+    messages.AddError(description, context);
 }
 
 // The segment of the list member at the 0-based index: "word[index + 1]".

@@ -46,6 +46,11 @@ void EPaymentData::GetValidationMessages(
         "ation du message n'est pas renseign\xE9"
         "e",
         context);
+  } else if (!orvsepa::model::IsWritableDate(creation_date_time_.LocalDate())) {
+    messages.AddError(
+        "La date de cr\xE9"
+        "ation du message n'est pas valide",
+        context);
   }
   initiating_party_->GetValidationMessages(messages,
                                            context.CombinePath("Emetteur"));

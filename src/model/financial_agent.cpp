@@ -27,14 +27,12 @@ CFinancialAgent::CFinancialAgent(const CFinancialAgent& other)
 
 CFinancialAgent::~CFinancialAgent() = default;
 
-// The BIC is not checked here: the formats decide what a missing or odd BIC
-// means for them.
+// Nothing here refuses a document: the formats decide what a missing or odd
+// BIC means for them, and no file carries the bank's name or other
+// identification, so they are not judged.
 void CFinancialAgent::GetValidationMessages(
-    EBankingDataValidationMessageCollection& messages,
-    const Chaine& context) const {
-  financial_institution_identification_.GetValidationMessages(
-      messages, context.CombinePath("Identification"));
-}
+    EBankingDataValidationMessageCollection& /*messages*/,
+    const Chaine& /*context*/) const {}
 
 CFinancialInstitutionIdentification&
 CFinancialAgent::FinancialInstitutionIdentification() {

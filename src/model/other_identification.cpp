@@ -37,6 +37,11 @@ void EPaymentData::CIdentification::COtherIdentification::GetValidationMessages(
                           : "L'identificateur est vide",
                       context);
   }
+  CheckMaxLength(messages, identification_, 35,
+                 IsSiretScheme()
+                     ? "Le num\xE9ro de SIRET fait plus de 35 caract\xE8res"
+                     : "L'identificateur fait plus de 35 caract\xE8res",
+                 context);
   CheckMaxLength(messages, issuer_, 35,
                  "Le champ \xE9metteur fait plus de 35 caract\xE8res", context);
 }

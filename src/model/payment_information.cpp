@@ -53,6 +53,11 @@ void EPaymentData::CPaymentInformation::GetValidationMessages(
         "e doit \xEAtre renseign\xE9"
         "e",
         context);
+  } else if (!orvsepa::model::IsWritableDate(requested_date_)) {
+    messages.AddError(
+        "La date d'op\xE9ration souhait\xE9"
+        "e n'est pas valide",
+        context);
   }
   // Every transaction gets a segment, even the only one of its block.
   for (size_t i = 0; i < transactions_.size(); ++i) {

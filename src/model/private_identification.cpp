@@ -55,10 +55,18 @@ CDateAndPlaceOfBirth::CDateAndPlaceOfBirth(const CDateAndPlaceOfBirth& other) =
 
 CDateAndPlaceOfBirth::~CDateAndPlaceOfBirth() = default;
 
+// Birth data is optional: a person may be known by an other identification
+// alone. Once some of it is given, the date, city and country are required.
 void CDateAndPlaceOfBirth::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  if (!birth_date_.IsEmpty() && !birth_date_.IsValid()) {
+  if (!HasData()) return;
+  if (birth_date_.IsEmpty()) {
+    messages.AddError(
+        "La date de naissance n'est pas renseign\xE9"
+        "e",
+        context);
+  } else if (!orvsepa::model::IsWritableDate(birth_date_)) {
     messages.AddError("La date de naissance n'est pas valide", context);
   }
   CheckMaxLength(messages, province_of_birth_, 35,
@@ -77,6 +85,9 @@ void CDateAndPlaceOfBirth::GetValidationMessages(
   CheckMaxLength(messages, country_of_birth_, 3,
                  "Le code pays de naissance fait plus de 3 caract\xE8res",
                  context);
+  orvsepa::model::CheckCapitalCode(messages, country_of_birth_, 2, 3,
+                                   "Le code pays de naissance n'est pas valide",
+                                   context);
 }
 
 const BDate& CDateAndPlaceOfBirth::BirthDate() const { return birth_date_; }

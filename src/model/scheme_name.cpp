@@ -1,5 +1,7 @@
 #include "orvsepa/model/scheme_name.h"
 
+#include "model/checks.h"
+
 using CSchemeName =
     EPaymentData::CIdentification::COtherIdentification::CSchemeName;
 using CSchemeNameCode =
@@ -21,6 +23,16 @@ void CSchemeName::GetValidationMessages(
     const Chaine& context) const {
   if (code_.IsEmpty())
     messages.AddError("Le code type n'est pas renseign\xE9", context);
+  // A code of the ISO list has four characters, a proprietary one 35; a
+  // host's own kind has no bound here.
+  if (dynamic_cast<const CSchemeNameCode*>(this))
+    orvsepa::model::CheckMaxLength(messages, code_, 4,
+                                   "Le code type fait plus de 4 caract\xE8res",
+                                   context);
+  else if (dynamic_cast<const CSchemeNameProprietary*>(this))
+    orvsepa::model::CheckMaxLength(messages, code_, 35,
+                                   "Le code type fait plus de 35 caract\xE8res",
+                                   context);
 }
 
 const Chaine& CSchemeName::Code() const { return code_; }

@@ -15,6 +15,7 @@ namespace {
 using ::orvsepa::test::Finding;
 using ::orvsepa::test::FindingLines;
 using ::orvsepa::test::HasNoFinding;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using COtherIdentification =
@@ -67,7 +68,8 @@ TEST(COtherIdentification, EmptyIdentificationWording) {
       const CSchemeNameCode code(c.code);
       other.SetSchemeName(&code);
     }
-    EXPECT_THAT(Validate(other), ElementsAre(Finding(kError, c.expected, "")));
+    // "SIRET" as an ISO code is also one character too long for one.
+    EXPECT_THAT(Validate(other), Contains(Finding(kError, c.expected, "")));
     EXPECT_EQ(other.Siret(), "");
   }
 }
@@ -139,15 +141,48 @@ TEST(CDateAndPlaceOfBirth, Rules) {
   const char kNoCity[] =
       "La ville de naissance n'est pas renseign\xE9"
       "e";
-  const char kNoCountry[] = "Le pays de naissance n'est pas renseign\xE9";
+  const char kNoDate[] =
+      "La date de naissance n'est pas renseign\xE9"
+      "e";
+  const char kBadDate[] = "La date de naissance n'est pas valide";
+  const char kBadCountry[] = "Le code pays de naissance n'est pas valide";
   const Case cases[] = {
-      {"empty",
+      // No birth data at all: nothing is required, nothing is written.
+      {"empty", BDate(), 0, 0, "", {}},
+      {"complete", BDate(29, 2, 2024), 35, 35, "FR", {}},
+      {"country only",
        BDate(),
        0,
        0,
-       "",
-       {Finding(kError, kNoCity, ""), Finding(kError, kNoCountry, "")}},
-      {"complete", BDate(29, 2, 2024), 35, 35, "FRA", {}},
+       "FR",
+       {Finding(kError, kNoDate, ""), Finding(kError, kNoCity, "")}},
+      {"no date", BDate(), 0, 5, "FR", {Finding(kError, kNoDate, "")}},
+      {"year 0", BDate(1, 1, 0), 0, 5, "FR", {Finding(kError, kBadDate, "")}},
+      {"year -1", BDate(1, 1, -1), 0, 5, "FR", {Finding(kError, kBadDate, "")}},
+      {"three letters",
+       BDate(1, 1, 1980),
+       0,
+       5,
+       "FRA",
+       {Finding(kError, kBadCountry, "")}},
+      {"small letters",
+       BDate(1, 1, 1980),
+       0,
+       5,
+       "fr",
+       {Finding(kError, kBadCountry, "")}},
+      {"digits",
+       BDate(1, 1, 1980),
+       0,
+       5,
+       "F1",
+       {Finding(kError, kBadCountry, "")}},
+      {"one letter",
+       BDate(1, 1, 1980),
+       0,
+       5,
+       "F",
+       {Finding(kError, kBadCountry, "")}},
       {"29 February 2023",
        BDate(29, 2, 2023),
        0,
@@ -165,7 +200,8 @@ TEST(CDateAndPlaceOfBirth, Rules) {
        36,
        36,
        "FRAN",
-       {Finding(kError, "Le champ province fait plus de 35 caract\xE8res", ""),
+       {Finding(kError, kNoDate, ""),
+        Finding(kError, "Le champ province fait plus de 35 caract\xE8res", ""),
         Finding(kError, "Le champ ville fait plus de 35 caract\xE8res", ""),
         Finding(kError,
                 "Le code pays de naissance fait plus de 3 caract\xE8res", "")}},
@@ -193,15 +229,20 @@ TEST(CDateAndPlaceOfBirth, HasData) {
   EXPECT_TRUE(dated.HasData());
 }
 
-TEST(CPrivateIdentification, AlwaysValidatesDateAndPlaceOfBirth) {
+// A person known by an other identification alone (a national number) can be
+// sent: birth data is required only once some of it is given.
+TEST(CPrivateIdentification, ValidatesDateAndPlaceOfBirthOnceGiven) {
   EPaymentData::CPrivateIdentification person;
   person.SetICS("FR00ZZZ123456");
+  EXPECT_THAT(Validate(person, "Emetteur"), IsEmpty());
+
+  person.DateAndPlaceOfBirth().SetCityOfBirth("Lyon");
   const Chaine segment =
       Chaine("Emetteur").CombinePath("Date et lieu de naissance");
   EXPECT_THAT(
       Validate(person, "Emetteur"),
       ElementsAre(Finding(kError,
-                          "La ville de naissance n'est pas renseign\xE9"
+                          "La date de naissance n'est pas renseign\xE9"
                           "e",
                           segment),
                   Finding(kError, "Le pays de naissance n'est pas renseign\xE9",

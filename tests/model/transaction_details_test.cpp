@@ -49,19 +49,18 @@ TEST(CAccount, OnlyAnInvalidIbanIsReportedAsCritical) {
   EXPECT_EQ(copy.Identification().GetIBAN_EDI(), kValidIban);
 }
 
-TEST(CFinancialAgent, ValidatesItsIdentificationButNotTheBic) {
+// No file carries a bank's name or other identification, and the formats
+// judge the BIC: the agent itself refuses nothing.
+TEST(CFinancialAgent, JudgesNeitherItsIdentificationNorTheBic) {
   CBlock::CFinancialAgent agent;
   agent.FinancialInstitutionIdentification().SetBIC(EBIC("XX"));
   EXPECT_THAT(Validate(agent, "Banque"), IsEmpty());
 
   EPaymentData::CIdentification::COtherIdentification other;
   agent.FinancialInstitutionIdentification().SetOther(&other);
-  const Chaine context = Chaine("Banque").CombinePath("Identification");
-  EXPECT_THAT(
-      Validate(agent, "Banque"),
-      ElementsAre(Finding(kError, "Le type d'identifiant n'est pas indiqu\xE9",
-                          context),
-                  Finding(kError, "L'identificateur est vide", context)));
+  agent.FinancialInstitutionIdentification().SetName(
+      Chaine(std::string(200, 'N')));
+  EXPECT_THAT(Validate(agent, "Banque"), IsEmpty());
 
   const CBlock::CFinancialAgent copy(agent);
   agent.FinancialInstitutionIdentification().SetOther(nullptr);
@@ -131,40 +130,46 @@ TEST(CPaymentIdentification, Rules) {
   }
 }
 
-TEST(CInstructedAmount, BoundsAreComparedInCents) {
+// The bounds are compared in cents; an amount with a part of a cent is refused
+// on its own, since files carry cents and the sums must add up.
+TEST(CInstructedAmount, BoundsAreComparedInCentsAndSubCentsRefused) {
   const char kTooSmall[] = "Le montant est inf\xE9rieur \xE0 0.01";
   const char kTooLarge[] = "Le montant est sup\xE9rieur \xE0 999999999.99";
+  const char kSubCent[] =
+      "Le montant a plus de 2 d\xE9"
+      "cimales";
   struct Case {
     const char* name;
     ECurrency value;
-    const char* expected;  // null: no finding
+    std::vector<const char*> expected;
   };
   const Case cases[] = {
-      {"0.01", ECurrency::FromRaw(100), nullptr},
-      {"0.005 rounds to a cent", ECurrency::FromRaw(50), nullptr},
-      {"0.0049", ECurrency::FromRaw(49), kTooSmall},
-      {"0.00", ECurrency(), kTooSmall},
-      {"-5.00", ECurrency(-5), kTooSmall},
-      {"30000000.00", ECurrency(30000000), nullptr},
-      {"999999999.99", ECurrency::FromRaw(9999999999900LL), nullptr},
-      {"999999999.994", ECurrency::FromRaw(9999999999940LL), nullptr},
-      {"999999999.995", ECurrency::FromRaw(9999999999950LL), kTooLarge},
-      {"1000000000.00", ECurrency(1000000000), kTooLarge},
+      {"0.01", ECurrency::FromRaw(100), {}},
+      {"0.005", ECurrency::FromRaw(50), {kSubCent}},
+      {"0.0049", ECurrency::FromRaw(49), {kTooSmall, kSubCent}},
+      {"12.3401", ECurrency::FromRaw(123401), {kSubCent}},
+      {"0.00", ECurrency(), {kTooSmall}},
+      {"-5.00", ECurrency(-5), {kTooSmall}},
+      {"30000000.00", ECurrency(30000000), {}},
+      {"999999999.99", ECurrency::FromRaw(9999999999900LL), {}},
+      {"999999999.994", ECurrency::FromRaw(9999999999940LL), {kSubCent}},
+      {"999999999.995",
+       ECurrency::FromRaw(9999999999950LL),
+       {kTooLarge, kSubCent}},
+      {"1000000000.00", ECurrency(1000000000), {kTooLarge}},
       // Far beyond what a product by 100 can hold in amount arithmetic.
-      {"10^13", ECurrency(10000000000000LL), kTooLarge},
-      {"largest", ECurrency::FromRaw(INT64_MAX), kTooLarge},
-      {"most negative", ECurrency::FromRaw(INT64_MIN), kTooSmall},
+      {"10^13", ECurrency(10000000000000LL), {kTooLarge}},
+      {"largest", ECurrency::FromRaw(INT64_MAX), {kTooLarge, kSubCent}},
+      {"most negative", ECurrency::FromRaw(INT64_MIN), {kTooSmall, kSubCent}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CTransaction::CInstructedAmount amount;
     amount.SetValue(c.value);
-    if (c.expected) {
-      EXPECT_THAT(Validate(amount, "Valeur"),
-                  ElementsAre(Finding(kError, c.expected, "Valeur")));
-    } else {
-      EXPECT_THAT(Validate(amount, "Valeur"), IsEmpty());
-    }
+    std::vector<std::string> expected;
+    for (const char* description : c.expected)
+      expected.push_back(Finding(kError, description, "Valeur"));
+    EXPECT_EQ(Validate(amount, "Valeur"), expected);
   }
 }
 

@@ -59,6 +59,19 @@ CreditTransferBlock::CPaymentTypeInformation::Clone() const {
   return new CPaymentTypeInformation(*this);
 }
 
+void CreditTransferBlock::CPaymentTypeInformation::GetValidationMessages(
+    EBankingDataValidationMessageCollection& messages,
+    const Chaine& context) const {
+  EPaymentData::CPaymentInformation::CPaymentTypeInformation::
+      GetValidationMessages(messages, context);
+  if (!instruction_priority_.IsEmpty() && instruction_priority_ != "HIGH" &&
+      instruction_priority_ != "NORM")
+    messages.AddError(
+        "La priorit\xE9 d'ex\xE9"
+        "cution doit \xEAtre HIGH ou NORM",
+        context);
+}
+
 const Chaine&
 CreditTransferBlock::CPaymentTypeInformation::InstructionPriority() const {
   return instruction_priority_;
@@ -110,6 +123,11 @@ void CreditTransferBlock::CDebtorAccount::GetValidationMessages(
                                  "Le code de la devise de tenue du compte d\xE9"
                                  "biteur fait plus de 3 caract\xE8res",
                                  context);
+  orvsepa::model::CheckCapitalCode(
+      messages, currency_, kMaxCurrencyLength, kMaxCurrencyLength,
+      "Le code de la devise de tenue du compte d\xE9"
+      "biteur n'est pas valide",
+      context);
 }
 
 const Chaine& CreditTransferBlock::CDebtorAccount::Currency() const {

@@ -61,6 +61,9 @@ void DirectDebitTypeInformation::GetValidationMessages(
   if (local_instrument_ == LocalInstrumentNone)
     messages.AddError("Le code Local Instrument n'est pas renseign\xE9",
                       context);
+  orvsepa::model::CheckMaxLength(
+      messages, CategoryPurpose(), 4,
+      "Le code categorie fait plus de 4 caract\xE8res", context);
 }
 
 DirectDebitTypeInformation* DirectDebitTypeInformation::Clone() const {
@@ -143,6 +146,11 @@ void DirectDebitBlock::CCreditorAccount::GetValidationMessages(
       messages, currency_, kMaxCurrencyLength,
       "Le code de la devise de tenue du compte cr\xE9"
       "diteur fait plus de 3 caract\xE8res",
+      context);
+  orvsepa::model::CheckCapitalCode(
+      messages, currency_, kMaxCurrencyLength, kMaxCurrencyLength,
+      "Le code de la devise de tenue du compte cr\xE9"
+      "diteur n'est pas valide",
       context);
 }
 

@@ -91,6 +91,10 @@ void Mandate::GetValidationMessages(
   orvsepa::model::CheckMaxLength(
       messages, mandate_identification_, kMaxIdentificationLength,
       "L'identificateur du mandat fait plus de 35 caract\xE8res", context);
+  if (!date_of_signature_.IsEmpty() &&
+      !orvsepa::model::IsWritableDate(date_of_signature_))
+    messages.AddError("La date de signature du mandat n'est pas valide",
+                      context);
   if (amendment_information_details_ != nullptr)
     amendment_information_details_->GetValidationMessages(
         messages, context.CombinePath("Modifications"));

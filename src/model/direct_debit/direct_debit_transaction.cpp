@@ -30,6 +30,9 @@ void Debit::GetValidationMessages(
   if (ultimate_creditor_ != nullptr)
     ultimate_creditor_->GetValidationMessages(
         messages, context.CombinePath(kSegmentUltimateCreditor));
+  if (ultimate_debtor_ != nullptr)
+    ultimate_debtor_->GetValidationMessages(
+        messages, context.CombinePath(kSegmentUltimateDebtor));
   if (direct_debit_transaction_ != nullptr)
     direct_debit_transaction_->GetValidationMessages(
         messages, context.CombinePath("Mandat"));

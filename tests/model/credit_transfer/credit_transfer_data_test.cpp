@@ -161,9 +161,6 @@ TEST(ECreditTransferData, RealisticDocumentReportsEveryFindingInOrder) {
                   "La valeur n'est pas renseign\xE9"
                   "e",
                   "Paiement[2]\\Durand"),
-          Finding(kError, "Le type d'identifiant n'est pas indiqu\xE9",
-                  "Paiement[2]\\Durand\\Banque du cr\xE9"
-                  "diteur\\Identification"),
           Finding(kError, "Le motif de paiement fait plus de 140 caract\xE8res",
                   "Paiement[2]\\Petit\\Information[1]"),
           Finding(kError, "La m\xE9thode de paiement doit \xEAtre TRF",
@@ -400,7 +397,7 @@ TEST(CreditTransferBlock, UltimateDebtorIsAnIndependentCopy) {
   EXPECT_TRUE(HasNoFinding(Validate(block, "ACME")));
 }
 
-TEST(CreditTransferTypeInformation, HasTheBaseRulesOnly) {
+TEST(CreditTransferTypeInformation, HasTheBaseRulesAndThePriority) {
   const struct {
     TypeInformation::ServiceLevelCode service_level;
     const char* category_purpose;
@@ -423,11 +420,33 @@ TEST(CreditTransferTypeInformation, HasTheBaseRulesOnly) {
     TypeInformation information;
     information.SetServiceLevel(c.service_level);
     information.SetCategoryPurpose(c.category_purpose);
-    // The instruction priority has no rule.
-    information.SetInstructionPriority(Repeat('P', 40));
+    information.SetInstructionPriority("NORM");
     std::vector<std::string> expected;
     for (const char* finding : c.findings)
       expected.push_back(Finding(kError, finding, "T"));
+    EXPECT_EQ(FindingLines(Validate(information, "T")), expected);
+  }
+}
+
+// The schema knows two priorities, in capitals; none at all is fine too.
+TEST(CreditTransferTypeInformation, PriorityIsHighOrNorm) {
+  const struct {
+    const char* priority;
+    bool refused;
+  } cases[] = {
+      {"", false},    {"HIGH", false},  {"NORM", false}, {"high", true},
+      {"URGP", true}, {"NORMAL", true}, {" HIGH", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.priority);
+    TypeInformation information;
+    information.SetInstructionPriority(c.priority);
+    std::vector<std::string> expected;
+    if (c.refused)
+      expected.push_back(Finding(kError,
+                                 "La priorit\xE9 d'ex\xE9"
+                                 "cution doit \xEAtre HIGH ou NORM",
+                                 "T"));
     EXPECT_EQ(FindingLines(Validate(information, "T")), expected);
   }
 }
@@ -583,12 +602,6 @@ TEST(CreditTransferTransaction, FindingsComeInTheOrderOfItsParts) {
                         "T"),
                 Finding(kError, "Le nom fait plus de 70 caract\xE8res",
                         "T\\Donneur d'ordre"),
-                Finding(kError, "Le type d'identifiant n'est pas indiqu\xE9",
-                        "T\\Banque du cr\xE9"
-                        "diteur\\Identification"),
-                Finding(kError, "L'identificateur est vide",
-                        "T\\Banque du cr\xE9"
-                        "diteur\\Identification"),
                 Finding(kError, "Le nom fait plus de 70 caract\xE8res",
                         "T\\Cr\xE9"
                         "diteur"),

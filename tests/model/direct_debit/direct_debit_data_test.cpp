@@ -155,6 +155,8 @@ TEST(EDirectDebitData, RealisticDocumentReportsEveryFindingInOrder) {
   EXPECT_EQ(
       FindingLines(messages),
       (std::vector<std::string>{
+          Finding(kError, "Le nom fait plus de 70 caract\xE8res",
+                  "ACME Services\\Martin Jeanne\\Donneur d'ordre"),
           Finding(kError,
                   "La longueur de la r\xE9"
                   "f\xE9rence de l'ancien mandat fait plus de 35 "
@@ -163,9 +165,6 @@ TEST(EDirectDebitData, RealisticDocumentReportsEveryFindingInOrder) {
           Finding(kCritical, "L'IBAN n'est pas valide",
                   Chaine(amendment + "\\Ancien compte d\xE9"
                                      "biteur")),
-          Finding(kError, "Le type d'identifiant n'est pas indiqu\xE9",
-                  Chaine(amendment + "\\Ancienne banque d\xE9"
-                                     "biteur\\Identification")),
           Finding(kError,
                   "L'identificateur du mandat fait plus de 35 caract\xE8res",
                   Chaine(second + "\\Mandat\\Mandat")),
@@ -176,16 +175,6 @@ TEST(EDirectDebitData, RealisticDocumentReportsEveryFindingInOrder) {
                   Chaine(second + "\\Montant")),
           Finding(kError, "Le nom fait plus de 70 caract\xE8res",
                   "ACME Services\\Bernard\\Destinataire"),
-          Finding(kError,
-                  "La ville de naissance n'est pas renseign\xE9"
-                  "e",
-                  "ACME Services\\Bernard\\D\xE9"
-                  "biteur\\Identification\\Date et lieu de "
-                  "naissance"),
-          Finding(kError, "Le pays de naissance n'est pas renseign\xE9",
-                  "ACME Services\\Bernard\\D\xE9"
-                  "biteur\\Identification\\Date et lieu de "
-                  "naissance"),
           Finding(kError, "La devise doit \xEAtre l'Euro",
                   "ACME Services\\Bernard\\Montant"),
           Finding(kError,
@@ -363,19 +352,21 @@ TEST(DirectDebitBlock,
   EXPECT_EQ(block.LocalInstrument(), TypeInformation::LocalInstrumentCORE);
 }
 
-TEST(DirectDebitBlock, TypeInformationChecksOnlyTheLocalInstrument) {
+TEST(DirectDebitBlock, TypeInformationChecksTheLocalInstrumentAndCategory) {
   TypeInformation information;
   information.SetServiceLevel(TypeInformation::ServiceLevelPRPT);
   information.SetCategoryPurpose("SALARY");
   information.SetSequenceType(TypeInformation::SequenceTypeNone);
-  const EBankingDataValidationMessageCollection messages =
-      Validate(information, "T");
-  ASSERT_EQ(messages.Size(), 1u);
-  EXPECT_TRUE(IsFinding(messages[0], kError,
-                        "Le code Local Instrument n'est pas renseign\xE9",
-                        "T"));
+  EXPECT_EQ(FindingLines(Validate(information, "T")),
+            (std::vector<std::string>{
+                Finding(kError,
+                        "Le code Local Instrument n'est pas renseign\xE9", "T"),
+                Finding(kError,
+                        "Le code categorie fait plus de 4 caract\xE8res", "T"),
+            }));
 
   information.SetLocalInstrument(TypeInformation::LocalInstrumentB2B);
+  information.SetCategoryPurpose("SALA");
   EXPECT_TRUE(HasNoFinding(Validate(information, "T")));
 }
 
@@ -579,9 +570,6 @@ TEST(DirectDebitBlock, FindingsComeInTheOrderOfItsParts) {
                   "e",
                   "B\\Compte du cr\xE9"
                   "diteur"),
-          Finding(kError, "Le type d'identifiant n'est pas indiqu\xE9",
-                  "B\\Banque du cr\xE9"
-                  "diteur\\Identification"),
           Finding(kError, "Le nom fait plus de 70 caract\xE8res",
                   "B\\Destinataire"),
       }));

@@ -199,12 +199,6 @@ TEST(CAmendmentInformationDetails, OriginalPartsReportUnderTheirSegments) {
                 Finding(kCritical, "L'IBAN n'est pas valide",
                         "D\\Ancien compte d\xE9"
                         "biteur"),
-                Finding(kError, "Le type d'identifiant n'est pas indiqu\xE9",
-                        "D\\Ancienne banque d\xE9"
-                        "biteur\\Identification"),
-                Finding(kError, "L'identificateur est vide",
-                        "D\\Ancienne banque d\xE9"
-                        "biteur\\Identification"),
             }));
 }
 

@@ -217,23 +217,23 @@ TEST(DirectDebitTransactionInformation,
             }));
 }
 
-TEST(DirectDebitTransactionInformation,
-     UltimateCreditorIsCheckedButNotTheUltimateDebtor) {
+// Both ultimate parties are written to the file, so both are checked.
+TEST(DirectDebitTransactionInformation, UltimatePartiesAreChecked) {
   Debit debit = ValidDebit("Martin");
   EPaymentData::CPaymentInformation::CUltimateDebtor payer;
   payer.SetName(Repeat('P', 71));
   payer.SetSiret("");
   debit.SetUltimateDebtor(&payer);
-  EXPECT_TRUE(HasNoFinding(Validate(debit, "Martin")));
-
   Block::CUltimateCreditor beneficiary;
   beneficiary.SetName(Repeat('U', 71));
   debit.SetUltimateCreditor(&beneficiary);
-  const EBankingDataValidationMessageCollection messages =
-      Validate(debit, "Martin");
-  ASSERT_EQ(messages.Size(), 1u);
-  EXPECT_TRUE(
-      IsFinding(messages[0], kError, kNameTooLong, "Martin\\Destinataire"));
+  EXPECT_EQ(FindingLines(Validate(debit, "Martin")),
+            (std::vector<std::string>{
+                Finding(kError, kNameTooLong, "Martin\\Destinataire"),
+                Finding(kError, kNameTooLong, "Martin\\Donneur d'ordre"),
+                Finding(kError, "Le num\xE9ro de SIRET n'est pas renseign\xE9",
+                        "Martin\\Donneur d'ordre\\Identification"),
+            }));
 }
 
 TEST(DirectDebitTransactionInformation, BlockNamesItAfterItsDebtor) {
@@ -323,12 +323,6 @@ TEST(DirectDebitTransactionInformation, FindingsComeInTheOrderOfItsParts) {
           Finding(kCritical, "L'IBAN n'est pas valide",
                   "T\\Compte d\xE9"
                   "biteur"),
-          Finding(kError, "Le type d'identifiant n'est pas indiqu\xE9",
-                  "T\\Banque d\xE9"
-                  "biteur\\Identification"),
-          Finding(kError, "L'identificateur est vide",
-                  "T\\Banque d\xE9"
-                  "biteur\\Identification"),
           Finding(kError, kNameTooLong,
                   "T\\D\xE9"
                   "biteur"),

@@ -219,7 +219,10 @@ std::vector<RuleCase> RuleCases() {
          t.Creditor().EPaymentData::CIdentifiedParty::SetIdentification(
              &person);
        },
-       {Line(kWarning, kProvinceRefused,
+       {Line(kError, "Le code pays de naissance n'est pas valide",
+             "DUPONT SARL\\Cr\xE9"
+             "diteur\\Identification\\Date et lieu de naissance"),
+        Line(kWarning, kProvinceRefused,
              "Export SEPA\\DUPONT SARL\\Cr\xE9"
              "diteur\\Identification"),
         Line(kWarning, kCityRefused,

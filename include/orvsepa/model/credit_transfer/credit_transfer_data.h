@@ -81,6 +81,10 @@ class ORVSEPA_EXPORT ECreditTransferData::CPaymentInformation
     CPaymentTypeInformation& operator=(const CPaymentTypeInformation&) = delete;
     ~CPaymentTypeInformation() override;
     CPaymentTypeInformation* Clone() const override;
+    // The base's rules, then an instruction priority other than HIGH or NORM.
+    void GetValidationMessages(
+        EBankingDataValidationMessageCollection& messages,
+        const Chaine& context) const override;
 
     const Chaine& InstructionPriority() const;
     void SetInstructionPriority(const Chaine& priority);
