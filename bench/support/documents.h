@@ -57,7 +57,7 @@ inline EDirectDebitData DirectDebitDocument(int64_t debits) {
                            EBIC(Chaine("AGRIFRPP")));
   block.SetEmetteurCFONB("123456");
   block.SetCompteTP("TP1234");
-  block.SetICS("FR12ZZZ123456");
+  block.SetICS("FR72ZZZ123456");
   block.SetLocalInstrument(
       EBlock::CPaymentTypeInformation::LocalInstrumentCORE);
   block.SetRequestedDate(BDate(15, 6, 2024));

@@ -1,9 +1,9 @@
 #include "orvsepa/platform/iban.h"
 
-#include <cstdint>
 #include <string_view>
 
 #include "platform/iban_registry.h"
+#include "platform/iso7064.h"
 
 namespace orvsepa {
 namespace {
@@ -17,27 +17,6 @@ constexpr std::string_view kRibCountries[] = {"FR", "MC", "GF", "GP", "MQ",
                                               "PM", "WF", "BL", "MF"};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-
-// ISO 7064 mod 97-10 continued over a text of digits and upper-case letters (A
-// = 10 ... Z = 35) from the remainder so far, or -1 when the text holds another
-// character. The number is gathered in 64 bits and reduced only when it nears
-// the limit: a few divisions per IBAN instead of one per character.
-int Mod97(std::string_view text, int remainder = 0) {
-  constexpr uint64_t kReduceAbove = 1'000'000'000'000'000;  // 10^15
-  uint64_t value = static_cast<uint64_t>(remainder);
-  for (char c : text) {
-    if (IsDigit(c)) {
-      value = value * 10 + static_cast<uint64_t>(c - '0');
-    } else if (IsUpper(c)) {
-      value = value * 100 + static_cast<uint64_t>(c - 'A' + 10);
-    } else {
-      return -1;
-    }
-    if (value >= kReduceAbove) value %= 97;
-  }
-  return static_cast<int>(value % 97);
-}
 
 // The mod 97-10 of an IBAN: its first four characters moved to the end.
 int IbanMod97(std::string_view iban) {

@@ -1,8 +1,10 @@
 // The export rules of EDirectDebitSerializerSEPA.
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
+#include "orvsepa/model/direct_debit/direct_debit_mandate.h"
 #include "orvsepa/model/direct_debit/direct_debit_transaction.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
 #include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
+#include "platform/creditor_identifier.h"
 #include "serializers/sepa/sepa_checks.h"
 
 namespace {
@@ -10,12 +12,44 @@ namespace {
 using orvsepa::sepa::EMessages;
 using EPayment = EDirectDebitData::CPaymentInformation;
 using EDebit = EPayment::CDirectDebitTransactionInformation;
+using ESchemeIdentification = EPayment::CCreditorSchemeIdentification;
 
 constexpr const char kMissingIcs[] =
     "L'identifiant cr\xE9"
     "diteur (ICS) n'est pas renseign\xE9";
+constexpr const char kInvalidIcs[] =
+    "L'identifiant cr\xE9"
+    "diteur (ICS) n'est pas valide";
+constexpr const char kInvalidOriginalIcs[] =
+    "L'ancien identifiant cr\xE9"
+    "diteur (ICS) n'est pas valide";
 constexpr const char kRefusedIdentifier[] =
     "L'identifiant contient des caract\xE8res interdits";
+
+// The bank refuses a creditor identifier whose check digits are wrong.
+void CheckIcs(const Chaine& ics, const char* invalid, EMessages& messages,
+              const Chaine& context) {
+  if (!orvsepa::IsValidCreditorIdentifier(ics.View()))
+    messages.AddError(invalid, context);
+}
+
+// The original creditor identifier of an amendment, when the file carries
+// one: the writer gives the amendment details only under a true indicator.
+void CheckOriginalIcs(const EDebit& debit, EMessages& messages,
+                      const Chaine& context) {
+  const auto* carrier = debit.DirectDebitTransaction();
+  const auto* mandate =
+      carrier != nullptr ? carrier->MandateRelatedInformation() : nullptr;
+  if (mandate == nullptr || !mandate->HasAmendmentIndicator() ||
+      !mandate->AmendmentIndicator())
+    return;
+  const auto* amendment = mandate->AmendmentInformationDetails();
+  if (amendment == nullptr) return;
+  const ESchemeIdentification* original =
+      amendment->OriginalCreditorSchemeIdentification();
+  if (original != nullptr && !original->ICS().IsEmpty())
+    CheckIcs(original->ICS(), kInvalidOriginalIcs, messages, context);
+}
 
 // Both references of a debit share one text; an empty end-to-end
 // identification is the document rules' to report.
@@ -44,12 +78,17 @@ void CheckDebit(const EDebit& debit, EMessages& messages,
                                orvsepa::sepa::AgentOf::kDebtor, messages,
                                context);
   CheckReferences(debit, messages, context);
+  CheckOriginalIcs(debit, messages, context);
   orvsepa::sepa::CheckRemittanceTexts(debit, messages, context);
 }
 
 void CheckPayment(const EPayment& payment, EMessages& messages,
                   EMessages::QualityLevel level, const Chaine& context) {
-  if (payment.ICS().IsEmpty()) messages.AddError(kMissingIcs, context);
+  if (payment.ICS().IsEmpty()) {
+    messages.AddError(kMissingIcs, context);
+  } else {
+    CheckIcs(payment.ICS(), kInvalidIcs, messages, context);
+  }
   orvsepa::sepa::CheckPaymentInformationIdentification(payment, messages,
                                                        context);
   orvsepa::sepa::CheckAgentBIC(payment.CreditorAgentBIC(),

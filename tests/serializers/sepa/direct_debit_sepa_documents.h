@@ -30,7 +30,7 @@ inline constexpr const char kDdCreditorIban[] = "FR7630006000011234567890189";
 inline constexpr const char kDdCreditorBic[] = "AGRIFRPP";
 inline constexpr const char kDdDebtorIban[] = "DE89370400440532013000";
 inline constexpr const char kDdDebtorBic[] = "COBADEFF";
-inline constexpr const char kIcs[] = "FR12ZZZ123456";
+inline constexpr const char kIcs[] = "FR72ZZZ123456";
 
 // The block of the worked example, without debit.
 inline EDdBlock DdWorkedExampleBlock() {

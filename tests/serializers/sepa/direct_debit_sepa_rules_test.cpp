@@ -31,6 +31,12 @@ constexpr EMessage::LevelCode kError = EMessage::LevelError;
 constexpr char kIcsMissing[] =
     "L'identifiant cr\xE9"
     "diteur (ICS) n'est pas renseign\xE9";
+constexpr char kIcsInvalid[] =
+    "L'identifiant cr\xE9"
+    "diteur (ICS) n'est pas valide";
+constexpr char kOriginalIcsInvalid[] =
+    "L'ancien identifiant cr\xE9"
+    "diteur (ICS) n'est pas valide";
 constexpr char kMessageIdRefused[] =
     "L'identificateur de message contient des caract\xE8res interdits";
 constexpr char kPaymentIdEmpty[] =
@@ -97,6 +103,26 @@ EPaymentData::CPrivateIdentification PrivateId(const char* id,
   return person;
 }
 
+// Gives the debit's mandate an amendment whose original creditor has this
+// ICS, under an amendment indicator of this value.
+void AmendCreditor(EDdDebit& debit, const char* ics, bool indicator) {
+  using orvsepa::test::EDdAmendment;
+  using orvsepa::test::EDdMandate;
+  EDdBlock::CCreditorSchemeIdentification creditor;
+  creditor.SetICS(ics);
+  EDdAmendment amendment;
+  amendment.SetOriginalMandateIdentification("MANDAT-01");
+  amendment.SetOriginalCreditorSchemeIdentification(&creditor);
+  EDdMandate mandate;
+  mandate.SetMandateIdentification("MANDAT-77");
+  mandate.SetDateOfSignature(BDate(1, 3, 2012));
+  mandate.SetAmendmentIndicator(indicator);
+  mandate.SetAmendmentInformationDetails(&amendment);
+  orvsepa::test::EDdTransaction transaction;
+  transaction.SetMandateRelatedInformation(&mandate);
+  debit.SetDirectDebitTransaction(&transaction);
+}
+
 struct RuleCase {
   const char* name;
   std::function<void(EDdBlock&, EDdDebit&)> edit;
@@ -133,8 +159,17 @@ std::vector<RuleCase> BlockRuleCases() {
       {"EmptyIcs",
        [](EDdBlock& b, EDdDebit&) { b.SetICS(""); },
        {Line(kError, kIcsMissing, kRoot)}},
-      {"IcsFormIsNotChecked",
+      {"IcsWithWrongCheckDigits",
+       [](EDdBlock& b, EDdDebit&) { b.SetICS("FR12ZZZ123456"); },
+       {Line(kError, kIcsInvalid, kRoot)}},
+      {"IcsInLowerCase",
+       [](EDdBlock& b, EDdDebit&) { b.SetICS("fr72zzz123456"); },
+       {Line(kError, kIcsInvalid, kRoot)}},
+      {"IcsWithRefusedCharacters",
        [](EDdBlock& b, EDdDebit&) { b.SetICS("ICS_\xC9"); },
+       {Line(kError, kIcsInvalid, kRoot)}},
+      {"IcsWithItsOwnBusinessCode",
+       [](EDdBlock& b, EDdDebit&) { b.SetICS("FR72ABC123456"); },
        {}},
       {"EmptyPaymentInformationIdentification",
        [](EDdBlock& b, EDdDebit&) {
@@ -170,7 +205,7 @@ std::vector<RuleCase> BlockRuleCases() {
        [](EDdBlock& b, EDdDebit&) {
          EDdBlock::CCreditorSchemeIdentification scheme;
          scheme.SetName(kRefused);
-         scheme.SetICS("FR12ZZZ123456");
+         scheme.SetICS("FR72ZZZ123456");
          b.SetCreditorSchemeIdentification(&scheme);
        },
        {}},
@@ -256,6 +291,15 @@ std::vector<RuleCase> DebitRuleCases() {
          d.SetUnstructuredRemittanceInformation("Facture n\xB0 12");
        },
        {Line(kWarning, kRemittanceRefused, kDebit)}},
+      {"OriginalIcsWithWrongCheckDigits",
+       [](EDdBlock&, EDdDebit& d) { AmendCreditor(d, "FR98ZZZ654321", true); },
+       {Line(kError, kOriginalIcsInvalid, kDebit)}},
+      {"OriginalIcsIsCheckedOnlyWhenWritten",
+       [](EDdBlock&, EDdDebit& d) { AmendCreditor(d, "FR98ZZZ654321", false); },
+       {}},
+      {"ValidOriginalIcs",
+       [](EDdBlock&, EDdDebit& d) { AmendCreditor(d, "FR19ZZZ654321", true); },
+       {}},
       {"MandateIsNotChecked",
        [](EDdBlock&, EDdDebit& d) { d.SetMandate("MANDAT_\xC9", BDate()); },
        {}},

@@ -99,7 +99,7 @@ EDdAmendment FullAmendment() {
   amendment.SetOriginalMandateIdentification("MANDAT-01");
   EDdBlock::CCreditorSchemeIdentification creditor;
   creditor.SetName("ANCIEN CREANCIER");
-  creditor.SetICS("FR98ZZZ654321");
+  creditor.SetICS("FR19ZZZ654321");
   amendment.SetOriginalCreditorSchemeIdentification(&creditor);
   EDdBlock::CDebtorAccount account;
   account.SetIdentification(EIBAN(Chaine("FR1420041010050500013M02606")));
@@ -143,7 +143,7 @@ TEST_F(DirectDebitSerializerSEPATest, WritesTheWorkedExample) {
           "CstmrDrctDbtInitn/PmtInf/CdtrAgt/FinInstnId/BIC=AGRIFRPP",
           "CstmrDrctDbtInitn/PmtInf/ChrgBr=SLEV",
           "CstmrDrctDbtInitn/PmtInf/CdtrSchmeId/Id/PrvtId/Othr/Id="
-          "FR12ZZZ123456",
+          "FR72ZZZ123456",
           "CstmrDrctDbtInitn/PmtInf/CdtrSchmeId/Id/PrvtId/Othr/SchmeNm/"
           "Prtry=SEPA",
           "CstmrDrctDbtInitn/PmtInf/DrctDbtTxInf/PmtId/EndToEndId=FACT-12",
@@ -203,7 +203,7 @@ TEST_F(DirectDebitSerializerSEPATest, WritesEveryElementInSchemaOrder) {
   EXPECT_EQ(
       Lines(*Select(root, "T/DrctDbtTx/MndtRltdInf/AmdmntInfDtls")),
       (Strings{"OrgnlMndtId=MANDAT-01", "OrgnlCdtrSchmeId/Nm=ANCIEN CREANCIER",
-               "OrgnlCdtrSchmeId/Id/PrvtId/Othr/Id=FR98ZZZ654321",
+               "OrgnlCdtrSchmeId/Id/PrvtId/Othr/Id=FR19ZZZ654321",
                "OrgnlCdtrSchmeId/Id/PrvtId/Othr/SchmeNm/Prtry=SEPA",
                "OrgnlDbtrAcct/Id/IBAN=FR1420041010050500013M02606",
                "OrgnlDbtrAgt/FinInstnId/BIC=PSSTFRPP"}));

@@ -29,7 +29,7 @@
 //   Block block;
 //   block.SetCreditorName("ACME SA");
 //   block.SetCreditorAccount(iban, bic);
-//   block.SetICS("FR12ZZZ123456");
+//   block.SetICS("FR72ZZZ123456");
 //   block.SetLocalInstrument(
 //       Block::CPaymentTypeInformation::LocalInstrumentCORE);
 //   block.Add(debit);  // a CDirectDebitTransactionInformation
