@@ -77,7 +77,7 @@ DdBlock MakeBlock() {
   block.SetCreditorName("VILLE DE LYON");
   block.SetCompteTP("TP4242");
   block.SetCreditorAccount(docs::DebtorIban(), EBIC(Chaine("AGRIFRPP")));
-  block.SetICS("FR12ZZZ123456");
+  block.SetICS("FR72ZZZ123456");
   block.SetLocalInstrument(
       DdBlock::CPaymentTypeInformation::LocalInstrumentCORE);
   block.SetRequestedDate(BDate(15, 6, 2024));

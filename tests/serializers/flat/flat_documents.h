@@ -89,7 +89,7 @@ inline DdBlock DebitBlock() {
   block.SetPaymentInformationIdentification("PRL0601");
   block.SetCreditorName("ACME SA");
   block.SetCreditorAccount(DebtorIban(), EBIC(Chaine("AGRIFRPP")));
-  block.SetICS("FR12ZZZ123456");
+  block.SetICS("FR72ZZZ123456");
   block.SetLocalInstrument(
       DdBlock::CPaymentTypeInformation::LocalInstrumentCORE);
   block.SetEmetteurCFONB("654321");
