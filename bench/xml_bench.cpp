@@ -129,4 +129,28 @@ BENCHMARK(BM_XmlRead)
     ->ArgName("blocks")
     ->Unit(benchmark::kMillisecond);
 
+// One long attribute value read from a stream a piece at a time: the time
+// must grow with the length, not with its square.
+void BM_XmlReadLongAttribute(benchmark::State& state) {
+  const int64_t length = state.range(0);
+  const std::string xml =
+      "<a v=\"" + std::string(static_cast<size_t>(length), 'x') + "\"/>";
+  for (auto _ : state) {
+    EInetMemoryIStream stream(xml);
+    EXMLReader reader;
+    if (reader.Read(&stream) == nullptr) {
+      state.SkipWithError("the long attribute is not read");
+      break;
+    }
+  }
+  state.SetComplexityN(length);
+  ReportThroughput(state, "bytes", length, xml.size());
+}
+BENCHMARK(BM_XmlReadLongAttribute)
+    ->RangeMultiplier(4)
+    ->Range(256 << 10, 8 << 20)
+    ->ArgName("bytes")
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdlib>
 #include <iterator>
 #include <new>
 
 #include "foundation/windows_1252.h"
+#include "orvsepa/foundation/process_dictionary.h"
 #include "orvsepa/platform/inet_istream.h"
 
 namespace orvsepa {
@@ -77,7 +79,8 @@ XmlEventParser::XmlEventParser(XmlEventHandler& handler,
       parser_(
           XML_ParserCreateNS(ExpatEncodingName(encoding), kNamespaceSeparator)),
       max_depth_(max_depth),
-      max_bytes_(max_bytes) {
+      max_bytes_(max_bytes == kSizeLimitOfSettings ? MaxInputSize()
+                                                   : max_bytes) {
   if (!parser_) throw std::bad_alloc();
   XML_Parser parser = parser_.get();
   XML_SetUserData(parser, this);
@@ -85,6 +88,8 @@ XmlEventParser::XmlEventParser(XmlEventHandler& handler,
   XML_SetElementHandler(parser, OnStartElement, OnEndElement);
   XML_SetCharacterDataHandler(parser, OnCharacterData);
   XML_SetStartNamespaceDeclHandler(parser, OnStartNamespace);
+  XML_SetCommentHandler(parser, OnComment);
+  XML_SetProcessingInstructionHandler(parser, OnProcessingInstruction);
   // A document type declaration is where entities are declared: refusing it
   // keeps out both external entities and entity expansion bombs.
   XML_SetStartDoctypeDeclHandler(parser, OnStartDoctype);
@@ -95,6 +100,17 @@ XmlEventParser::XmlEventParser(XmlEventHandler& handler,
 
 XmlEventParser::~XmlEventParser() = default;
 
+size_t XmlEventParser::MaxInputSize() {
+  const Chaine text = EProcessDictionary::Get(kMaxInputSizeKey);
+  if (text.IsEmpty()) return kDefaultMaxInputSize;
+  char* end = nullptr;
+  const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+  const bool positive_number = *end == '\0' && text[0] != '-' && value > 0;
+  return positive_number && value < kSizeLimitOfSettings
+             ? static_cast<size_t>(value)
+             : kDefaultMaxInputSize;
+}
+
 bool XmlEventParser::Feed(std::string_view bytes) {
   if (refusal_ != Refusal::kNone) return false;
   if (max_bytes_ != kNoSizeLimit && bytes.size() > max_bytes_ - bytes_) {
@@ -102,12 +118,21 @@ bool XmlEventParser::Feed(std::string_view bytes) {
     return false;
   }
   bytes_ += bytes.size();
-  return Parse(bytes.data(), bytes.size(), false);
+  if (held_.empty() && bytes.size() >= hold_until_) {
+    return Parse(bytes.data(), bytes.size(), false);
+  }
+  held_.append(bytes);
+  if (held_.size() < hold_until_) return true;
+  const std::string pieces = std::move(held_);
+  held_.clear();
+  return Parse(pieces.data(), pieces.size(), false);
 }
 
 bool XmlEventParser::Finish() {
   if (refusal_ != Refusal::kNone) return false;
-  return Parse(nullptr, 0, true);
+  const std::string pieces = std::move(held_);
+  held_.clear();
+  return Parse(pieces.data(), pieces.size(), true);
 }
 
 bool XmlEventParser::ReadStream(EInetIStream& stream) {
@@ -123,6 +148,34 @@ bool XmlEventParser::ReadStream(EInetIStream& stream) {
 }
 
 bool XmlEventParser::Parse(const char* data, size_t size, bool last) {
+  if (!ParseInPieces(data, size, last)) return false;
+  if (last) return true;
+  const size_t unfinished = UnfinishedTokenBytes();
+  if (unfinished > kMaxTokenBytes) {
+    Refuse(Refusal::kTokenTooLong);
+    return false;
+  }
+  hold_until_ = unfinished;
+  return true;
+}
+
+size_t XmlEventParser::UnfinishedTokenBytes() const {
+  // expat keeps what it could not finish at the end of its buffer, from the
+  // position of the last event on.
+  int offset = 0;
+  int size = 0;
+  if (XML_GetInputContext(parser_.get(), &offset, &size) == nullptr) return 0;
+  return size > offset ? static_cast<size_t>(size - offset) : 0;
+}
+
+void XmlEventParser::CheckTokenLength() {
+  if (static_cast<size_t>(XML_GetCurrentByteCount(parser_.get())) >
+      kMaxTokenBytes) {
+    Refuse(Refusal::kTokenTooLong);
+  }
+}
+
+bool XmlEventParser::ParseInPieces(const char* data, size_t size, bool last) {
   // expat counts bytes in an int: larger inputs go in pieces.
   constexpr size_t kPiece = INT_MAX / 2;
   do {
@@ -170,6 +223,11 @@ Chaine XmlEventParser::Error() const {
           "Le fichier XML d\xE9passe la taille accept\xE9"
           "e de %zu octets",
           max_bytes_);
+    case Refusal::kTokenTooLong:
+      return Chaine::Format(
+          "Le fichier XML contient une balise, un commentaire ou une "
+          "instruction de plus de %zu octets (ligne %lu, colonne %lu)",
+          kMaxTokenBytes, refusal_line_, refusal_column_);
     case Refusal::kHandler:
       return handler_reason_ + Chaine::Format(" (ligne %lu, colonne %lu)",
                                               refusal_line_, refusal_column_);
@@ -194,6 +252,9 @@ void XMLCALL XmlEventParser::OnStartElement(void* self, const XML_Char* name,
     parser.Refuse(Refusal::kTooDeep);
     return;
   }
+  // A tag fed whole in one piece is measured here.
+  parser.CheckTokenLength();
+  if (parser.refusal_ != Refusal::kNone) return;
   ++parser.depth_;
   parser.handler_.StartElement(SplitName(name), attributes);
 }
@@ -221,6 +282,18 @@ void XMLCALL XmlEventParser::OnStartNamespace(void* self,
   if (parser.refusal_ != Refusal::kNone) return;
   parser.handler_.StartNamespace(prefix == nullptr ? "" : prefix,
                                  uri == nullptr ? "" : uri);
+}
+
+void XMLCALL XmlEventParser::OnComment(void* self, const XML_Char*) {
+  auto& parser = *static_cast<XmlEventParser*>(self);
+  if (parser.refusal_ == Refusal::kNone) parser.CheckTokenLength();
+}
+
+void XMLCALL XmlEventParser::OnProcessingInstruction(void* self,
+                                                     const XML_Char*,
+                                                     const XML_Char*) {
+  auto& parser = *static_cast<XmlEventParser*>(self);
+  if (parser.refusal_ == Refusal::kNone) parser.CheckTokenLength();
 }
 
 void XMLCALL XmlEventParser::OnStartDoctype(void* self, const XML_Char*,

@@ -8,7 +8,9 @@
 #include <expat.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -54,18 +56,35 @@ class XmlEventHandler {
 // windows-1252, as its byte-order mark or XML declaration says, or as the
 // encoding given imposes. Refused: a document type declaration (and so every
 // entity declaration; nothing outside the input is ever loaded), elements
-// nested deeper than the depth given, and more bytes than the size given.
+// nested deeper than the depth given, more bytes than the size given, and a
+// tag, comment or processing instruction longer than kMaxTokenBytes.
+//
+// The time is linear in the input whatever the pieces fed: while a token is
+// unfinished, new bytes are held back until they are as many as the token's
+// bytes so far, so that expat, which scans an unfinished token again at each
+// call, scans it a bounded number of times.
 class XmlEventParser {
  public:
   // The separator of the parts of the names expat gives: a line feed can be
   // in none of them.
   static constexpr char kNamespaceSeparator = '\n';
   static constexpr size_t kNoSizeLimit = 0;
+  // The size limit of the process dictionary's kMaxInputSizeKey.
+  static constexpr size_t kSizeLimitOfSettings = SIZE_MAX;
+  // The key of the largest input accepted, in bytes, as a decimal text; when
+  // it is absent or not a positive number, kDefaultMaxInputSize.
+  static constexpr char kMaxInputSizeKey[] = "XML.MaxInputSize";
+  // 2 GiB: a million transfers in pain.001 take about 600 MB.
+  static constexpr size_t kDefaultMaxInputSize = size_t{2} << 30;
+  // The longest tag (with its attributes), comment or processing instruction
+  // accepted; a payment file's longest is under a kilobyte.
+  static constexpr size_t kMaxTokenBytes = size_t{16} << 20;
 
-  // max_depth counts the root as 1; max_bytes is kNoSizeLimit or the largest
-  // input accepted.
+  // max_depth counts the root as 1; max_bytes is kNoSizeLimit, the largest
+  // input accepted, or kSizeLimitOfSettings.
   XmlEventParser(XmlEventHandler& handler, EInetEncodedBuffer::eType encoding,
-                 unsigned int max_depth, size_t max_bytes = kNoSizeLimit);
+                 unsigned int max_depth,
+                 size_t max_bytes = kSizeLimitOfSettings);
   XmlEventParser(const XmlEventParser&) = delete;
   XmlEventParser& operator=(const XmlEventParser&) = delete;
   ~XmlEventParser();
@@ -86,12 +105,32 @@ class XmlEventParser {
   // The parts of a name as expat gives it in a handler's attributes.
   static XmlName SplitName(std::string_view expanded);
 
+  // The largest input accepted by the process dictionary's setting.
+  static size_t MaxInputSize();
+
  private:
   // Faults of our own, beyond expat's well-formedness errors.
-  enum class Refusal { kNone, kDocumentType, kTooDeep, kTooLarge, kHandler };
+  enum class Refusal {
+    kNone,
+    kDocumentType,
+    kTooDeep,
+    kTooLarge,
+    kTokenTooLong,
+    kHandler
+  };
 
   [[nodiscard]] bool Parse(const char* data, size_t size, bool last);
+  [[nodiscard]] bool ParseInPieces(const char* data, size_t size, bool last);
   void Refuse(Refusal refusal);
+  // The bytes of the token that expat holds unfinished after a call.
+  size_t UnfinishedTokenBytes() const;
+  // Refuses the current event when it spans more than kMaxTokenBytes.
+  void CheckTokenLength();
+
+  static void XMLCALL OnComment(void* self, const XML_Char* data);
+  static void XMLCALL OnProcessingInstruction(void* self,
+                                              const XML_Char* target,
+                                              const XML_Char* data);
 
   static void XMLCALL OnStartElement(void* self, const XML_Char* name,
                                      const XML_Char** attributes);
@@ -122,6 +161,10 @@ class XmlEventParser {
   const size_t max_bytes_;
   unsigned int depth_ = 0;
   size_t bytes_ = 0;
+  // Bytes fed while a long token is unfinished, parsed once they are at least
+  // hold_until_ bytes.
+  std::string held_;
+  size_t hold_until_ = 0;
   Refusal refusal_ = Refusal::kNone;
   Chaine handler_reason_;
   unsigned long refusal_line_ = 0;

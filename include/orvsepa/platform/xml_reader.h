@@ -21,8 +21,12 @@ class EInetIStream;
 // Hostile input is refused, never followed: a document type declaration
 // (and so every entity declaration, internal or external) is refused, no
 // external resource is ever loaded, and elements nested deeper than
-// kMaxDepth are refused. A refused or malformed document gives no tree and a
-// French message in LastError() with the line and column of the fault.
+// kMaxDepth are refused, and so are an input beyond the size that the process
+// dictionary's "XML.MaxInputSize" gives in bytes (2 GiB when absent) and a
+// tag, comment or processing instruction beyond 16 MiB. The time is linear in
+// the input, long tokens included. A refused or malformed document gives no
+// tree and a French message in LastError() with the line and column of the
+// fault.
 //
 // The reader owns the tree: it lives until the next Read() or the reader's
 // destruction. Not copyable; use from one thread at a time.
