@@ -48,18 +48,27 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+void AppendWindows1252AsUtf8(std::string& out, std::string_view text) {
+  size_t start = 0;
+  while (start < text.size()) {
+    // Runs of ASCII, nearly all of a payment file, are copied at once.
+    size_t end = start;
+    while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) {
+      ++end;
+    }
+    out.append(text.data() + start, end - start);
+    if (end == text.size()) return;
+    const char32_t cp =
+        Windows1252ToCodePoint(static_cast<unsigned char>(text[end]));
+    AppendUtf8(out, cp == 0 ? U'?' : cp);
+    start = end + 1;
+  }
+}
+
 std::string Windows1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 8);
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      out += c;
-      continue;
-    }
-    const char32_t cp = Windows1252ToCodePoint(byte);
-    AppendUtf8(out, cp == 0 ? U'?' : cp);
-  }
+  AppendWindows1252AsUtf8(out, text);
   return out;
 }
 

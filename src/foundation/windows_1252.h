@@ -20,6 +20,8 @@ char CodePointToWindows1252(char32_t code_point);
 void AppendUtf8(std::string& out, char32_t code_point);
 
 std::string Windows1252ToUtf8(std::string_view text);
+// Appends the UTF-8 form of Windows-1252 text; an undefined byte becomes '?'.
+void AppendWindows1252AsUtf8(std::string& out, std::string_view text);
 
 // Invalid sequences and characters outside Windows-1252 become '?'.
 std::string Utf8ToWindows1252(std::string_view utf8);

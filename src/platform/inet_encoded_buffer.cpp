@@ -179,7 +179,7 @@ void EInetEncodedBuffer::AppendEncoded(std::string& out, std::string_view text,
                                        eType encoding) {
   switch (encoding) {
     case EncodingUTF8:
-      out += orvsepa::Windows1252ToUtf8(text);
+      orvsepa::AppendWindows1252AsUtf8(out, text);
       return;
     case EncodingUTF16LE:
     case EncodingUTF16BE:

@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "platform/stream_text.h"
+
 EInetOStream::~EInetOStream() noexcept(false) = default;
 
 void EInetOStream::Send(const Chaine& text) {
   if (encoding_ == EInetEncodedBuffer::EncodingNone ||
-      encoding_ == EInetEncodedBuffer::EncodingWindows1252) {
+      encoding_ == EInetEncodedBuffer::EncodingWindows1252 ||
+      (orvsepa::platform::KeepsAscii(*this) &&
+       orvsepa::platform::IsAscii(text.View()))) {
     Write(text.c_str(), text.Length());
     return;
   }
@@ -16,6 +20,6 @@ void EInetOStream::Send(const Chaine& text) {
 }
 
 void EInetOStream::SendEol(bool flush) {
-  Send(Chaine(kEndOfLine));
+  orvsepa::platform::SendText(*this, kEndOfLine);
   if (flush) Flush();
 }

@@ -3,6 +3,7 @@
 #include "orvsepa/platform/inet_ostream.h"
 #include "orvsepa/platform/rib.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
+#include "platform/stream_text.h"
 
 namespace orvsepa::flat::cfonb {
 
@@ -64,7 +65,7 @@ void CfonbWriter::PutAccount(CfonbRecord& record, const EIBAN& account) {
 }
 
 void CfonbWriter::Send(const CfonbRecord& record) {
-  stream_.Send(Chaine(record.View()));
+  orvsepa::platform::SendText(stream_, record.View());
   if (end_of_line_) stream_.SendEol(false);
 }
 

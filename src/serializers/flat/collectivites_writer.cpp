@@ -2,6 +2,7 @@
 
 #include "orvsepa/platform/inet_ostream.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
+#include "platform/stream_text.h"
 
 namespace orvsepa::flat::collectivites {
 namespace {
@@ -73,7 +74,7 @@ CollectivitesRecord CollectivitesWriter::Start(std::string_view record_code,
 }
 
 void CollectivitesWriter::Send(const CollectivitesRecord& record) {
-  stream_.Send(Chaine(record.View()));
+  orvsepa::platform::SendText(stream_, record.View());
   if (end_of_line_) stream_.SendEol(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "orvsepa/platform/inet_ostream.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
+#include "platform/stream_text.h"
 
 namespace orvsepa::flat::efci {
 namespace {
@@ -85,7 +86,7 @@ EfciRecord EfciWriter::Start(std::string_view record_code, const Chaine& date) {
 }
 
 void EfciWriter::Send(const EfciRecord& record) {
-  stream_.Send(Chaine(record.View()));
+  orvsepa::platform::SendText(stream_, record.View());
   if (end_of_line_) stream_.SendEol(false);
 }
 
