@@ -19,6 +19,8 @@
 #include "orvsepa/platform/inet_ostream.h"
 #include "orvsepa/serializers/credit_transfer_serializer.h"
 #include "orvsepa/serializers/direct_debit_serializer.h"
+#include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
+#include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
 #include "support/findings.h"
 #include "support/temp_folder.h"
 
@@ -195,9 +197,43 @@ TEST(EPaymentSerializer, DocumentOfTheOtherKindRaisesBadCast) {
   // Writing to a file lets the exception through and leaves no file.
   TempFolder folder;
   const std::string target = folder.Child("sortie.xml");
-  EXPECT_THROW((void)serializer.Export(direct_debit, Chaine(target)),
-               std::bad_cast);
+  EXPECT_THROW(
+      (void)serializer.Export(static_cast<const EPaymentData&>(direct_debit),
+                              Chaine(target)),
+      std::bad_cast);
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+// Whether serializer.Export(document, stream) and CanExport(document,
+// findings) compile.
+template <class Serializer, class Document>
+concept Exports = requires(Serializer& serializer, const Document& document,
+                           EInetOStream& stream,
+                           EBankingDataValidationMessageCollection& findings) {
+  serializer.Export(document, stream);
+  serializer.Export(document, Chaine());
+  serializer.CanExport(document, findings);
+};
+template <class Serializer, class Document>
+concept Checks = requires(Serializer& serializer, const Document& document,
+                          EBankingDataValidationMessageCollection& findings) {
+  serializer.CanExport(document, findings,
+                       EBankingDataValidationMessageCollection::QualityLow);
+};
+
+TEST(EPaymentSerializer, DocumentOfTheOtherKindDoesNotCompileWithItsOwnType) {
+  static_assert(Exports<ECreditTransferSerializer, ECreditTransferData>);
+  static_assert(Exports<EDirectDebitSerializer, EDirectDebitData>);
+  static_assert(!Exports<ECreditTransferSerializer, EDirectDebitData>);
+  static_assert(!Exports<EDirectDebitSerializer, ECreditTransferData>);
+  static_assert(!Checks<ECreditTransferSerializer, EDirectDebitData>);
+  static_assert(!Checks<EDirectDebitSerializer, ECreditTransferData>);
+  // The formats' own classes keep the refusal.
+  static_assert(!Exports<ECreditTransferSerializerSEPA, EDirectDebitData>);
+  static_assert(!Exports<EDirectDebitSerializerSEPA, ECreditTransferData>);
+  // The registry's interface still takes either kind.
+  static_assert(Checks<ECreditTransferSerializer, EPaymentData>);
+  static_assert(Checks<EDirectDebitSerializer, EPaymentData>);
 }
 
 // The names in folder, sorted.

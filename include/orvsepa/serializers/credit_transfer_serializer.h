@@ -13,6 +13,7 @@
 #include "orvsepa/validation/validation_message_collection.h"
 
 class ECreditTransferData;
+class EDirectDebitData;
 class EInetIStream;
 
 // A serializer of credit transfer documents in one format. It dispatches the
@@ -54,6 +55,18 @@ class ORVSEPA_EXPORT ECreditTransferSerializer : public EPaymentSerializer {
   ~ECreditTransferSerializer() override = 0;
 
   using EPaymentSerializer::Export;
+
+  // A direct debit document given with its own type does not compile here;
+  // through EPaymentData (a registry's serializer) it raises std::bad_cast.
+  void Export(const EDirectDebitData& data, EInetOStream& stream) = delete;
+  bool Export(const EDirectDebitData& data, const Chaine& fileName) = delete;
+  bool CanExport(const EDirectDebitData& data,
+                 EBankingDataValidationMessageCollection& messages,
+                 EBankingDataValidationMessageCollection::QualityLevel level)
+      const = delete;
+  bool CanExport(const EDirectDebitData& data,
+                 EBankingDataValidationMessageCollection& messages) const =
+      delete;
 
   // The typed check below; std::bad_cast when data is not a credit transfer.
   [[nodiscard]] bool CanExport(

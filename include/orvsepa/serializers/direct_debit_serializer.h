@@ -12,6 +12,7 @@
 #include "orvsepa/validation/validation_message_collection.h"
 
 class EDirectDebitData;
+class ECreditTransferData;
 
 // A serializer of direct debit documents in one format. It dispatches the
 // checks and writing of an EPaymentData to the typed operations of the
@@ -51,6 +52,18 @@ class ORVSEPA_EXPORT EDirectDebitSerializer : public EPaymentSerializer {
   ~EDirectDebitSerializer() override;
 
   using EPaymentSerializer::Export;
+
+  // A credit transfer document given with its own type does not compile here;
+  // through EPaymentData (a registry's serializer) it raises std::bad_cast.
+  void Export(const ECreditTransferData& data, EInetOStream& stream) = delete;
+  bool Export(const ECreditTransferData& data, const Chaine& fileName) = delete;
+  bool CanExport(const ECreditTransferData& data,
+                 EBankingDataValidationMessageCollection& messages,
+                 EBankingDataValidationMessageCollection::QualityLevel level)
+      const = delete;
+  bool CanExport(const ECreditTransferData& data,
+                 EBankingDataValidationMessageCollection& messages) const =
+      delete;
 
   // The typed check below; std::bad_cast when data is not a direct debit.
   [[nodiscard]] bool CanExport(

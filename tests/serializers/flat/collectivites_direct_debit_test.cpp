@@ -276,8 +276,10 @@ TEST(EDirectDebitSerializerCollectivites, IsTheSerializerOfItsFormat) {
 TEST(EDirectDebitSerializerCollectivites, RefusesACreditTransfer) {
   EDirectDebitSerializerCollectivites serializer;
   EInetMemoryOStream stream;
-  EXPECT_THROW(serializer.Export(ECreditTransferData("ACME"), stream),
-               std::bad_cast);
+  const ECreditTransferData transfer("ACME");
+  EXPECT_THROW(
+      serializer.Export(static_cast<const EPaymentData&>(transfer), stream),
+      std::bad_cast);
 }
 
 }  // namespace
