@@ -2,13 +2,63 @@
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
+#include "serializers/sepa/sepa_address_checks.h"
 #include "serializers/sepa/sepa_checks.h"
 
 namespace {
 
+using orvsepa::sepa::AddressRules;
 using orvsepa::sepa::EMessages;
 using EPayment = ECreditTransferData::CPaymentInformation;
 using ETransfer = EPayment::CCreditTransferTransactionInformation;
+
+// The addresses of the parties of a transfer, at the requested date of its
+// block.
+void CheckTransferAddresses(const ETransfer& transfer,
+                            const AddressRules& rules, const BDate& date,
+                            EMessages& messages, const Chaine& context) {
+  if (const auto* ultimate = transfer.UltimateDebtor())
+    orvsepa::sepa::CheckPartyAddress(
+        *ultimate, rules, date, messages,
+        context.CombinePath(orvsepa::sepa::kUltimateDebtorSegment));
+  orvsepa::sepa::CheckPartyAddress(
+      transfer.Creditor(), rules, date, messages,
+      context.CombinePath(orvsepa::sepa::kCreditorSegment));
+  if (const auto* ultimate = transfer.UltimateCreditor())
+    orvsepa::sepa::CheckPartyAddress(
+        *ultimate, rules, date, messages,
+        context.CombinePath(orvsepa::sepa::kUltimateCreditorSegment));
+}
+
+// The block's debtor needs an address when one of its transfers goes between
+// the EEA and a SEPA country outside it.
+bool NeedsDebtorAddress(const EPayment& payment) {
+  const Chaine debtor_country = orvsepa::sepa::BankCountry(
+      payment.DebtorAgentBIC(), payment.DebtorAccountIdentification());
+  for (unsigned int i = 0; i < payment.TransactionCount(); ++i) {
+    const ETransfer& transfer = payment.Transaction(i);
+    if (orvsepa::sepa::NeedsDebtorAddress(
+            debtor_country, orvsepa::sepa::BankCountry(
+                                transfer.CreditorAgentBIC(),
+                                transfer.CreditorAccountIdentification())))
+      return true;
+  }
+  return false;
+}
+
+void CheckPaymentAddresses(const EPayment& payment, const AddressRules& rules,
+                           EMessages& messages, const Chaine& context) {
+  const Chaine debtor = context.CombinePath(orvsepa::sepa::kDebtorSegment);
+  orvsepa::sepa::CheckPartyAddress(payment.Debtor(), rules,
+                                   payment.RequestedDate(), messages, debtor);
+  if (NeedsDebtorAddress(payment))
+    orvsepa::sepa::CheckDebtorAddressPresent(payment.Debtor(), messages,
+                                             debtor);
+  if (const auto* ultimate = payment.UltimateDebtor())
+    orvsepa::sepa::CheckPartyAddress(
+        *ultimate, rules, payment.RequestedDate(), messages,
+        context.CombinePath(orvsepa::sepa::kUltimateDebtorSegment));
+}
 
 void CheckTransfer(const ETransfer& transfer, EMessages& messages,
                    EMessages::QualityLevel level, const Chaine& context) {
@@ -26,8 +76,9 @@ void CheckTransfer(const ETransfer& transfer, EMessages& messages,
   orvsepa::sepa::CheckRemittanceTexts(transfer, messages, context);
 }
 
-void CheckPayment(const EPayment& payment, EMessages& messages,
-                  EMessages::QualityLevel level, const Chaine& context) {
+void CheckPayment(const EPayment& payment, const AddressRules& rules,
+                  EMessages& messages, EMessages::QualityLevel level,
+                  const Chaine& context) {
   orvsepa::sepa::CheckPaymentInformationIdentification(payment, messages,
                                                        context);
   orvsepa::sepa::CheckAgentBIC(payment.DebtorAgentBIC(),
@@ -41,11 +92,14 @@ void CheckPayment(const EPayment& payment, EMessages& messages,
         *ultimate, messages, level,
         context.CombinePath(orvsepa::sepa::kUltimateDebtorSegment)));
   }
+  CheckPaymentAddresses(payment, rules, messages, context);
   for (unsigned int i = 0; i < payment.TransactionCount(); ++i) {
     const ETransfer& transfer = payment.Transaction(i);
-    CheckTransfer(
-        transfer, messages, level,
-        orvsepa::sepa::TransactionContext(context, transfer.CreditorName(), i));
+    const Chaine transfer_context =
+        orvsepa::sepa::TransactionContext(context, transfer.CreditorName(), i);
+    CheckTransfer(transfer, messages, level, transfer_context);
+    CheckTransferAddresses(transfer, rules, payment.RequestedDate(), messages,
+                           transfer_context);
   }
 }
 
@@ -62,9 +116,13 @@ bool ECreditTransferSerializerSEPA::CanExport(
   static_cast<void>(orvsepa::sepa::CheckParty(
       data.InitiatingParty(), messages, level,
       Context().CombinePath(orvsepa::sepa::kInitiatingPartySegment)));
+  orvsepa::sepa::CheckAddressNotSent(
+      data.InitiatingParty(), messages,
+      Context().CombinePath(orvsepa::sepa::kInitiatingPartySegment));
+  const AddressRules rules = orvsepa::sepa::CurrentAddressRules(false);
   for (unsigned int i = 0; i < data.PaymentsCount(); ++i) {
     CheckPayment(
-        data.Payment(i), messages, level,
+        data.Payment(i), rules, messages, level,
         orvsepa::sepa::BlockContext(Context(), data.PaymentsCount(), i));
   }
   return orvsepa::sepa::PassesLevel(messages, level);

@@ -5,10 +5,12 @@
 #include "orvsepa/serializers/payment_serializer_tools.h"
 #include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
 #include "platform/creditor_identifier.h"
+#include "serializers/sepa/sepa_address_checks.h"
 #include "serializers/sepa/sepa_checks.h"
 
 namespace {
 
+using orvsepa::sepa::AddressRules;
 using orvsepa::sepa::EMessages;
 using EPayment = EDirectDebitData::CPaymentInformation;
 using EDebit = EPayment::CDirectDebitTransactionInformation;
@@ -64,6 +66,43 @@ void CheckReferences(const EDebit& debit, EMessages& messages,
     messages.AddWarning(kRefusedIdentifier, context);
 }
 
+// The addresses of the parties of a debit, at the collection date of its
+// block; the debtor's is required when the debit goes between the EEA and a
+// SEPA country outside it.
+void CheckDebitAddresses(const EPayment& payment, const EDebit& debit,
+                         const AddressRules& rules, EMessages& messages,
+                         const Chaine& context) {
+  const BDate& date = payment.RequestedDate();
+  if (const auto* ultimate = debit.UltimateCreditor())
+    orvsepa::sepa::CheckPartyAddress(
+        *ultimate, rules, date, messages,
+        context.CombinePath(orvsepa::sepa::kUltimateCreditorSegment));
+  const Chaine debtor = context.CombinePath(orvsepa::sepa::kDebtorSegment);
+  orvsepa::sepa::CheckPartyAddress(debit.Debtor(), rules, date, messages,
+                                   debtor);
+  if (orvsepa::sepa::NeedsDebtorAddress(
+          orvsepa::sepa::BankCountry(debit.DebtorAgentBIC(),
+                                     debit.DebtorAccountIdentification()),
+          orvsepa::sepa::BankCountry(payment.CreditorAgentBIC(),
+                                     payment.CreditorAccountIdentification())))
+    orvsepa::sepa::CheckDebtorAddressPresent(debit.Debtor(), messages, debtor);
+  if (const auto* ultimate = debit.UltimateDebtor())
+    orvsepa::sepa::CheckPartyAddress(
+        *ultimate, rules, date, messages,
+        context.CombinePath(orvsepa::sepa::kUltimateDebtorSegment));
+}
+
+void CheckPaymentAddresses(const EPayment& payment, const AddressRules& rules,
+                           EMessages& messages, const Chaine& context) {
+  orvsepa::sepa::CheckPartyAddress(
+      payment.Creditor(), rules, payment.RequestedDate(), messages,
+      context.CombinePath(orvsepa::sepa::kCreditorSegment));
+  if (const auto* ultimate = payment.UltimateCreditor())
+    orvsepa::sepa::CheckPartyAddress(
+        *ultimate, rules, payment.RequestedDate(), messages,
+        context.CombinePath(orvsepa::sepa::kUltimateCreditorSegment));
+}
+
 void CheckDebit(const EDebit& debit, EMessages& messages,
                 EMessages::QualityLevel level, const Chaine& context) {
   static_cast<void>(orvsepa::sepa::CheckParty(
@@ -82,8 +121,9 @@ void CheckDebit(const EDebit& debit, EMessages& messages,
   orvsepa::sepa::CheckRemittanceTexts(debit, messages, context);
 }
 
-void CheckPayment(const EPayment& payment, EMessages& messages,
-                  EMessages::QualityLevel level, const Chaine& context) {
+void CheckPayment(const EPayment& payment, const AddressRules& rules,
+                  EMessages& messages, EMessages::QualityLevel level,
+                  const Chaine& context) {
   if (payment.ICS().IsEmpty()) {
     messages.AddError(kMissingIcs, context);
   } else {
@@ -99,11 +139,13 @@ void CheckPayment(const EPayment& payment, EMessages& messages,
         *ultimate, messages, level,
         context.CombinePath(orvsepa::sepa::kUltimateCreditorSegment)));
   }
+  CheckPaymentAddresses(payment, rules, messages, context);
   for (unsigned int i = 0; i < payment.TransactionCount(); ++i) {
     const EDebit& debit = payment.Transaction(i);
-    CheckDebit(
-        debit, messages, level,
-        orvsepa::sepa::TransactionContext(context, debit.DebtorName(), i));
+    const Chaine debit_context =
+        orvsepa::sepa::TransactionContext(context, debit.DebtorName(), i);
+    CheckDebit(debit, messages, level, debit_context);
+    CheckDebitAddresses(payment, debit, rules, messages, debit_context);
   }
 }
 
@@ -119,9 +161,13 @@ bool EDirectDebitSerializerSEPA::CanExport(
   static_cast<void>(orvsepa::sepa::CheckParty(
       data.InitiatingParty(), messages, level,
       Context().CombinePath(orvsepa::sepa::kInitiatingPartySegment)));
+  orvsepa::sepa::CheckAddressNotSent(
+      data.InitiatingParty(), messages,
+      Context().CombinePath(orvsepa::sepa::kInitiatingPartySegment));
+  const AddressRules rules = orvsepa::sepa::CurrentAddressRules(false);
   for (unsigned int i = 0; i < data.PaymentsCount(); ++i) {
     CheckPayment(
-        data.Payment(i), messages, level,
+        data.Payment(i), rules, messages, level,
         orvsepa::sepa::BlockContext(Context(), data.PaymentsCount(), i));
   }
   return orvsepa::sepa::PassesLevel(messages, level);
