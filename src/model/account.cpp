@@ -12,8 +12,14 @@ CAccount::~CAccount() = default;
 void CAccount::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  if (!identification_.IsValid())
+  if (!identification_.IsValid()) {
     messages.AddCriticalError("L'IBAN n'est pas valide", context);
+  } else if (!identification_.HasValidNationalCheckDigits()) {
+    // Banks check the account number's own digits too, which the IBAN's
+    // digits do not cover when the IBAN was computed from a mistyped number.
+    messages.AddWarning("La cl\xE9 nationale de l'IBAN n'est pas valide",
+                        context);
+  }
 }
 
 const EIBAN& CAccount::Identification() const { return identification_; }

@@ -4,6 +4,7 @@
 
 #include "platform/iban_registry.h"
 #include "platform/iso7064.h"
+#include "platform/national_check_digits.h"
 
 namespace orvsepa {
 namespace {
@@ -71,6 +72,10 @@ bool EIBAN::IsValid() const {
   if (check < 2 || check > 98) return false;
   if (!MatchesBbanStructure(country->bban, iban.substr(4))) return false;
   return IbanMod97(iban) == 1;
+}
+
+bool EIBAN::HasValidNationalCheckDigits() const {
+  return IsValid() && orvsepa::HasValidNationalCheckDigits(text_.View());
 }
 
 bool EIBAN::HasRIB() const {

@@ -49,6 +49,21 @@ TEST(CAccount, OnlyAnInvalidIbanIsReportedAsCritical) {
   EXPECT_EQ(copy.Identification().GetIBAN_EDI(), kValidIban);
 }
 
+// The IBAN's digits pass but the Belgian account number's do not: the bank
+// would refuse it, the file can still be written.
+TEST(CAccount, WrongNationalCheckDigitsAreAWarning) {
+  constexpr auto kWarning = EBankingDataValidationMessage::LevelWarning;
+  CBlock::CAccount account;
+  account.SetIdentification(EIBAN(Chaine("BE41539007547035")));
+  EXPECT_THAT(Validate(account, "Compte"),
+              ElementsAre(Finding(kWarning,
+                                  "La cl\xE9 nationale de l'IBAN n'est pas "
+                                  "valide",
+                                  "Compte")));
+  account.SetIdentification(EIBAN(Chaine("BE68539007547034")));
+  EXPECT_THAT(Validate(account), IsEmpty());
+}
+
 // No file carries a bank's name or other identification, and the formats
 // judge the BIC: the agent itself refuses nothing.
 TEST(CFinancialAgent, JudgesNeitherItsIdentificationNorTheBic) {

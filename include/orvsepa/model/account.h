@@ -15,7 +15,8 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::CAccount
   CAccount(const CAccount& other);
   CAccount& operator=(const CAccount&) = delete;
 
-  // An invalid IBAN (an empty one included) is a critical error.
+  // An invalid IBAN (an empty one included) is a critical error; a valid one
+  // whose national check digits are wrong, a warning.
   void GetValidationMessages(EBankingDataValidationMessageCollection& messages,
                              const Chaine& context) const override;
   virtual ~CAccount();

@@ -33,6 +33,14 @@ class ORVSEPA_EXPORT EIBAN {
   // (the French RIB key) is not checked.
   bool IsValid() const;
   bool IsEmpty() const { return text_.IsEmpty(); }
+  // True when the check digits that the country keeps inside the account
+  // identifier are right, or when it keeps none that the library checks:
+  // Belgium, Spain, Italy and San Marino, Portugal, Norway, Finland, Poland,
+  // the Czech Republic, Slovakia, Hungary, Croatia, Slovenia, Bosnia and
+  // Herzegovina, Montenegro, North Macedonia, Serbia and Timor-Leste are
+  // checked. The French RIB key is CRIB::IsValidEx()'s to check. Meaningful
+  // only when IsValid() is true; false otherwise.
+  bool HasValidNationalCheckDigits() const;
 
   // True when the account identifier is a French RIB: country FR, MC or a
   // French overseas code (GF GP MQ RE PF TF YT NC PM WF BL MF), 27 characters,
