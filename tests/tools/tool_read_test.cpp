@@ -193,7 +193,9 @@ TEST_F(ToolReadTest, ABrokenFixedWidthFileGivesTheReadersReason) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, std::string("orvsepa ") + command + ": " + path +
                            ": not a readable CFONB (ETEBAC) credit transfer "
-                           "file: Le format de fichier n'est pas correct\n");
+                           "file: Enregistrement 2, position 151 : fin de "
+                           "ligne inattendue, les enregistrements doivent "
+                           "compter 160 caract\xC3\xA8res\n");
   }
 }
 

@@ -28,6 +28,18 @@ inline constexpr Field kBankCode{150, 5};
 inline constexpr std::string_view kHeaderCode = "03";
 inline constexpr std::string_view kDetailCode = "06";
 inline constexpr std::string_view kTotalCode = "08";
+// The optional complementary record that may follow a detail.
+inline constexpr std::string_view kComplementCode = "07";
+
+// The operation codes of direct debits (ordinary, accelerated, verified): a
+// file whose records carry one of them holds collections, not payments.
+inline constexpr std::array<std::string_view, 3> kDirectDebitOperationCodes{
+    "08", "85", "89"};
+constexpr bool IsDirectDebitOperation(std::string_view code) {
+  for (std::string_view direct_debit : kDirectDebitOperationCodes)
+    if (code == direct_debit) return true;
+  return false;
+}
 
 // The "03" record: the ordering party, the debtor of a credit transfer or the
 // creditor of a direct debit.

@@ -39,15 +39,6 @@ const char* ReadHeader(const RecordSource& next, Field record_code,
   return nullptr;
 }
 
-EIBAN AccountFromRib(std::string_view bank_code, std::string_view branch_code,
-                     std::string_view account_number) {
-  CRIB rib;
-  rib.SetAgence(Chaine(bank_code));
-  rib.SetGuichet(Chaine(branch_code));
-  rib.SetCompte(Chaine(account_number));
-  return EIBAN(rib);
-}
-
 const char* ReadTransfers(const RecordSource& next, DateParser parse_date,
                           const TransferFields& fields,
                           std::string_view detail_code,

@@ -12,17 +12,13 @@
 #include "orvsepa/foundation/date.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/platform/iban.h"
+#include "serializers/flat/flat_reading.h"
 #include "serializers/flat/record.h"
 
 namespace orvsepa::flat {
 
 inline constexpr size_t kLongRecordLength = 240;
 using LongRecord = Record<kLongRecordLength>;
-
-// The reasons a reader gives in LastError() for a file it refuses.
-inline constexpr const char* kNoHeader = "Impossible de lire l'ent\xEAte";
-inline constexpr const char* kWrongFormat =
-    "Le format de fichier n'est pas correct";
 
 // Reads the next record of the stream; false at its end.
 using RecordSource = std::function<bool(LongRecord&)>;
@@ -46,11 +42,6 @@ struct TransferFields {
 // header_code; otherwise the reason to give in LastError().
 const char* ReadHeader(const RecordSource& next, Field record_code,
                        std::string_view header_code, LongRecord& header);
-
-// The IBAN of the French account whose RIB parts are given, each without the
-// spaces at its ends; the key is the one computed from the other parts.
-EIBAN AccountFromRib(std::string_view bank_code, std::string_view branch_code,
-                     std::string_view account_number);
 
 // Reads the detail records that follow the header, as long as they open with
 // detail_code, into transfers of block; the record that ends them is consumed

@@ -124,9 +124,7 @@ TEST_F(CfonbReaderTest, ReadsBackWhatTheWriterWrote) {
                 std::to_string(date.Day()) + "/" +
                 std::to_string(date.Month()) + "/" +
                 std::to_string(date.Year()) +
-                "|FR7630006000011234567890189|ACME SA|" +
-                docs::CtBlock().PaymentInformationIdentification().str() +
-                "\n"
+                "|FR7630006000011234567890189|ACME SA|REM0601\n"
                 "transfer FACT-001|DUPONT|LA BANQUE POSTALE|"
                 "FR1420041010050500013M02606|1234.56 EUR|1:FACTURE 2024-117\n"
                 "transfer FACT-002|MARTIN|LA BANQUE POSTALE|"
@@ -169,14 +167,15 @@ TEST_F(CfonbReaderTest, ReadsAmountFields) {
       {"0000000000000001", "0.01"},
       {"0000002147483648", "21474836.48"},
       {"9999999999999999", "99999999999999.99"},
-      {"-000000000012345", "-123.45"},
-      {"00000000001234 5", "12.34"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
     std::string file = WrittenFile(true);
     Reset();
-    ASSERT_TRUE(Import(OverwriteField(file, 1, 103, c.field)));
+    // The second detail is set to nothing so that the total is the first.
+    OverwriteField(file, 1, 103, c.field);
+    OverwriteField(file, 2, 103, "0000000000000000");
+    ASSERT_TRUE(Import(OverwriteField(file, 3, 103, c.field)));
     const docs::CtTransfer& transfer = document_->Payment(0).Transaction(0);
     EXPECT_EQ(transfer.InstructedAmountValue().ToText(2, 30, "."), c.amount);
     EXPECT_EQ(transfer.InstructedAmountCurrency(), "EUR");
@@ -218,37 +217,39 @@ TEST_F(CfonbReaderTest, RemittanceStartingWithASpaceIsNotRead) {
             nullptr);
 }
 
-TEST_F(CfonbReaderTest, HeaderAloneGivesABlockWithoutTransfer) {
+TEST_F(CfonbReaderTest, HeaderAndTotalGiveABlockWithoutTransfer) {
   const std::string file = WrittenFile(true);
-  for (const std::string& bytes :
-       {file.substr(0, 160), file.substr(0, 162),
-        file.substr(0, 162) + file.substr(3 * 162)}) {
-    SCOPED_TRACE(bytes.size());
-    Reset();
-    ASSERT_TRUE(Import(bytes));
-    ASSERT_EQ(document_->PaymentsCount(), 1u);
-    EXPECT_EQ(document_->Payment(0).TransactionCount(), 0u);
-  }
-}
-
-TEST_F(CfonbReaderTest, ShortLastRecordIsIgnored) {
-  std::string file = WrittenFile(true);
-  ASSERT_TRUE(Import(TruncateTo(file, 2 * 162 + 159)));
-  EXPECT_EQ(document_->Payment(0).TransactionCount(), 1u);
-}
-
-TEST_F(CfonbReaderTest, ReadingStopsAtTheFirstOtherRecord) {
-  const std::string file = WrittenFile(true);
-  std::string stopped = file;
-  SetRecordCode(stopped, 2, "07");
-  ASSERT_TRUE(Import(stopped));
-  EXPECT_EQ(document_->Payment(0).TransactionCount(), 1u);
-
-  // A second header-details-total group is not read.
-  Reset();
-  ASSERT_TRUE(Import(file + file));
+  std::string empty = file.substr(0, 162) + file.substr(3 * 162);
+  ASSERT_TRUE(Import(OverwriteField(empty, 1, 103, "0000000000000000")));
   ASSERT_EQ(document_->PaymentsCount(), 1u);
-  EXPECT_EQ(document_->Payment(0).TransactionCount(), 2u);
+  EXPECT_EQ(document_->Payment(0).TransactionCount(), 0u);
+}
+
+TEST_F(CfonbReaderTest, StepsOverComplementaryRecords) {
+  // A "07" record after a detail adds to it; the details around it are all
+  // read and the total still matches them.
+  const std::string file = WrittenFile(true);
+  const std::string complement =
+      Record({{1, "0702"}, {13, "123456"}, {19, "COMPLEMENT"}}) + "\r\n";
+  const std::string bytes =
+      file.substr(0, 2 * 162) + complement + complement + file.substr(2 * 162);
+  ASSERT_TRUE(Import(bytes));
+  ASSERT_EQ(document_->PaymentsCount(), 1u);
+  ASSERT_EQ(document_->Payment(0).TransactionCount(), 2u);
+  EXPECT_EQ(document_->Payment(0).Transaction(1).CreditorName(), "MARTIN");
+}
+
+TEST_F(CfonbReaderTest, EveryRemiseGivesItsBlock) {
+  const std::string file = WrittenFile(true);
+  std::string second = WrittenFile(false);
+  OverwriteField(second, 0, 31, "AUTRE SA");
+  ASSERT_TRUE(Import(file + second));
+  ASSERT_EQ(document_->PaymentsCount(), 2u);
+  EXPECT_EQ(document_->Payment(0).DebtorName(), "ACME SA");
+  EXPECT_EQ(document_->Payment(1).DebtorName(), "AUTRE SA");
+  EXPECT_EQ(document_->Payment(1).TransactionCount(), 2u);
+  // The initiating party is named after the first remise.
+  EXPECT_EQ(document_->InitiatingParty().Name(), "ACME SA");
 }
 
 TEST_F(CfonbReaderTest, EachFileAddsItsBlock) {
@@ -291,31 +292,109 @@ TEST_F(CfonbReaderTest, RefusesWhatDoesNotStartWithAHeader) {
   }
 }
 
-TEST_F(CfonbReaderTest, RefusesDetailsOfAnotherLength) {
-  // Fields after a short record would be read shifted: a wrong account or
-  // amount. The file is refused and the document left as it was.
-  std::string file = WrittenFile(true);
-  file.erase(162 + 150, 4);
-  document_->InitiatingParty().SetName("HOTE");
-  EXPECT_FALSE(Import(file));
-  EXPECT_EQ(last_error_, kNotCfonb);
-  EXPECT_EQ(document_->PaymentsCount(), 0u);
-  EXPECT_EQ(document_->InitiatingParty().Name(), "HOTE");
+TEST_F(CfonbReaderTest, RefusesWhatItCannotReadWhole) {
+  // Records: header 0-161, details 162-323 and 324-485, total 486-647.
+  const std::string file = WrittenFile(true);
+  std::string bytes;
+  const auto edit = [&](size_t record, size_t position, const char* text) {
+    bytes = file;
+    return OverwriteField(bytes, record, position, text);
+  };
+  std::string short_detail = file;
+  short_detail.erase(162 + 150, 4);
+  std::string long_detail = file;
+  long_detail.insert(162 + 160, "0");
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* error;
+  } cases[] = {
+      {"short detail", short_detail,
+       "Enregistrement 2, position 157 : fin de ligne inattendue, les "
+       "enregistrements doivent compter 160 caract\xE8res"},
+      {"long detail", long_detail,
+       "Enregistrement 3, position 2 : fin de ligne inattendue, les "
+       "enregistrements doivent compter 160 caract\xE8res"},
+      {"cut inside the total", file.substr(0, 486 + 159),
+       "Enregistrement 4 : fichier tronqu\xE9, 159 caract\xE8res au lieu de "
+       "160"},
+      {"cut inside a detail", file.substr(0, 162 + 37),
+       "Enregistrement 2 : fichier tronqu\xE9, 37 caract\xE8res au lieu de "
+       "160"},
+      {"cut between records", file.substr(0, 2 * 162),
+       "Le fichier se termine sans l'enregistrement total \"08\" du lot "
+       "commenc\xE9 \xE0 l'enregistrement 1"},
+      {"header alone", file.substr(0, 160),
+       "Le fichier se termine sans l'enregistrement total \"08\" du lot "
+       "commenc\xE9 \xE0 l'enregistrement 1"},
+      {"total differs", edit(3, 103, "0000000000123457"),
+       "Enregistrement 4 : le total annonc\xE9 (1234,57 EUR) diff\xE8re de la "
+       "somme des op\xE9rations lues (1314,56 EUR)"},
+      {"detail after the total", file + file.substr(162, 162),
+       "Enregistrement 5 : code \"06\" trouv\xE9 o\xF9 l'on attendait \"03\" "
+       "(ent\xEAte) ou la fin du fichier"},
+      {"unknown record", edit(2, 1, "05"),
+       "Enregistrement 3 : code \"05\" trouv\xE9 o\xF9 l'on attendait \"06\", "
+       "\"07\" ou \"08\" (d\xE9tail ou total)"},
+      {"complement before any detail", edit(1, 1, "07"),
+       "Enregistrement 2 : code \"07\" trouv\xE9 o\xF9 l'on attendait \"06\", "
+       "\"07\" ou \"08\" (d\xE9tail ou total)"},
+      {"amount with a sign", edit(1, 103, "-000000000012345"),
+       "Enregistrement 2, position 103 : montant \"-000000000012345\" "
+       "incorrect, 16 chiffres attendus"},
+      {"amount with a space", edit(1, 103, "00000000001234 5"),
+       "Enregistrement 2, position 103 : montant \"00000000001234 5\" "
+       "incorrect, 16 chiffres attendus"},
+      {"amount of a point", edit(1, 103, "000000000.215000"),
+       "Enregistrement 2, position 103 : montant \"000000000.215000\" "
+       "incorrect, 16 chiffres attendus"},
+      {"total amount", edit(3, 103, "00000000001e3000"),
+       "Enregistrement 4, position 103 : montant \"00000000001e3000\" "
+       "incorrect, 16 chiffres attendus"},
+      {"impossible date", edit(0, 26, "31024"),
+       "Enregistrement 1, position 26 : date \"31024\" impossible"},
+      {"date of letters", edit(0, 26, "1506X"),
+       "Enregistrement 1, position 26 : date \"1506X\" impossible"},
+      {"direct debit header", edit(0, 3, "08"),
+       "Le fichier contient des pr\xE9l\xE8vements, pas des virements "
+       "(enregistrement 1, position 3 : code op\xE9ration \"08\")"},
+      {"direct debit detail", edit(2, 3, "85"),
+       "Le fichier contient des pr\xE9l\xE8vements, pas des virements "
+       "(enregistrement 3, position 3 : code op\xE9ration \"85\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    document_->InitiatingParty().SetName("HOTE");
+    EXPECT_FALSE(Import(c.bytes));
+    EXPECT_EQ(last_error_, c.error);
+    EXPECT_EQ(document_->PaymentsCount(), 0u);
+    EXPECT_EQ(document_->InitiatingParty().Name(), "HOTE");
+  }
 }
 
-TEST_F(CfonbReaderTest, ALongDetailIsRefusedAndACutTotalIsNot) {
-  // Records: header 0-161, details 162-323 and 324-485, total 486-647.
-  std::string long_detail = WrittenFile(true);
-  long_detail.insert(162 + 160, "0");
-  EXPECT_FALSE(Import(long_detail));
-  EXPECT_EQ(last_error_, kNotCfonb);
-  EXPECT_EQ(document_->PaymentsCount(), 0u);
+TEST_F(CfonbReaderTest, BlankDatesReadAsNotSet) {
+  for (const char* field : {"     ", "00000"}) {
+    SCOPED_TRACE(field);
+    std::string file = WrittenFile(true);
+    Reset();
+    ASSERT_TRUE(Import(OverwriteField(file, 0, 26, field)));
+    EXPECT_EQ(document_->Payment(0).RequestedDate(), BDate());
+  }
+}
 
-  Reset();
-  std::string cut_total = WrittenFile(true);
-  cut_total.erase(486 + 159, 1);
-  ASSERT_TRUE(Import(cut_total));
-  EXPECT_EQ(document_->Payment(0).TransactionCount(), 2u);
+TEST_F(CfonbReaderTest, RefusesEveryCutOfAFileOfTwoRemises) {
+  const std::string file = WrittenFile(true) + WrittenFile(false);
+  for (size_t size = 1; size < file.size(); ++size) {
+    // A file cut between two remises, line end or not, is a whole file of
+    // fewer remises: nothing in the format tells the difference.
+    if (size >= 4 * 162 - 2 && size <= 4 * 162) continue;
+    SCOPED_TRACE(size);
+    Reset();
+    EXPECT_FALSE(Import(file.substr(0, size)));
+    EXPECT_NE(last_error_, "");
+    EXPECT_EQ(document_->PaymentsCount(), 0u);
+  }
 }
 
 TEST_F(CfonbReaderTest, ExportedFileIsRecognisedAndReadBack) {
@@ -386,15 +465,22 @@ TEST_F(CfonbReaderTest, ReadsTheFilesOfOtherProducers) {
 }
 
 TEST_F(CfonbReaderTest, RefusesTheFilesOfOtherProducersWithShiftedRecords) {
-  for (const char* name :
-       {"python-cfonb-test-expected-one-transfer-MALFORMED-154.cfonb160.txt",
-        "php-cfonb-afbnorme-fixture-afb160.cfonb160.txt"}) {
-    SCOPED_TRACE(name);
-    const auto file = CorpusFile(name);
+  const struct {
+    const char* name;
+    const char* error;
+  } cases[] = {
+      {"python-cfonb-test-expected-one-transfer-MALFORMED-154.cfonb160.txt",
+       "Enregistrement 2, position 155 : fin de ligne inattendue, les "
+       "enregistrements doivent compter 160 caract\xE8res"},
+      {"php-cfonb-afbnorme-fixture-afb160.cfonb160.txt", kNotCfonb},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = CorpusFile(c.name);
     if (!file) GTEST_SKIP() << "no corpus";
     Reset();
     EXPECT_FALSE(Import(*file));
-    EXPECT_EQ(last_error_, kNotCfonb);
+    EXPECT_EQ(last_error_, c.error);
     EXPECT_EQ(document_->PaymentsCount(), 0u);
   }
 }

@@ -1,0 +1,170 @@
+#include "serializers/flat/cfonb_reader.h"
+
+#include <utility>
+
+#include "serializers/flat/cfonb_format.h"
+#include "serializers/flat/flat_reading.h"
+
+namespace orvsepa::flat::cfonb {
+namespace {
+
+using Records = RecordStream<kRecordLength>;
+
+constexpr const char* kAfterHeader =
+    "\"06\", \"07\" ou \"08\" (d\xE9tail ou total)";
+constexpr const char* kAfterTotal = "\"03\" (ent\xEAte) ou la fin du fichier";
+
+Chaine Trimmed(const CfonbRecord& record, Field field) {
+  return Chaine(record.GetTrimmed(field));
+}
+
+EIBAN Account(const CfonbRecord& record) {
+  return AccountFromRib(record.GetTrimmed(kBankCode),
+                        record.GetTrimmed(kBranchCode),
+                        record.GetTrimmed(kAccountNumber));
+}
+
+// Reads the records of one file and keeps the reason of the first fault.
+class FileReader {
+ public:
+  FileReader(EInetIStream& stream, Kind kind) : records_(stream), kind_(kind) {}
+
+  bool Read(std::vector<Remise>& remises) {
+    if (!ReadFirstHeader()) return false;
+    for (;;) {
+      Remise remise;
+      if (!ReadRemise(remise)) return false;
+      remises.push_back(std::move(remise));
+      const Records::Outcome outcome = records_.Next(record_);
+      if (outcome == Records::kEnd) return true;
+      if (!IsUsable(outcome)) return false;
+      if (!record_.Holds(kRecordCode, kHeaderCode))
+        return Fail(reason::UnexpectedRecord(
+            records_.Number(), record_.Get(kRecordCode), kAfterTotal));
+    }
+  }
+
+  const Chaine& Failure() const { return failure_; }
+
+ private:
+  bool Fail(const Chaine& failure) {
+    failure_ = failure;
+    return false;
+  }
+
+  bool ReadFirstHeader() {
+    if (records_.Next(record_) != Records::kRecord) return Fail(kNoHeader);
+    if (!record_.Holds(kRecordCode, kHeaderCode) || !record_.IsWhole())
+      return Fail(kWrongFormat);
+    return true;
+  }
+
+  // A record was read whole and is of the kind asked for; false otherwise,
+  // the reason kept (a cut record, a line end inside, the other kind).
+  bool IsUsable(Records::Outcome outcome) {
+    const unsigned int number = records_.Number();
+    if (outcome == Records::kCut)
+      return Fail(reason::Cut(number + 1, records_.CutLength(), kRecordLength));
+    if (outcome == Records::kEnd) return false;
+    if (!record_.IsWhole())
+      return Fail(reason::WrongLength(
+          number, record_.View().find_first_of("\r\n") + 1, kRecordLength));
+    const std::string_view code = record_.Get(kOperationCode);
+    if (IsDirectDebitOperation(code) != (kind_ == Kind::kDirectDebit))
+      return Fail(reason::OtherKind(kind_ == Kind::kDirectDebit
+                                        ? kHoldsCreditTransfers
+                                        : kHoldsDirectDebits,
+                                    number, kOperationCode.position, code));
+    return true;
+  }
+
+  // The header in record_, its details and its total.
+  bool ReadRemise(Remise& remise) {
+    const unsigned int header_number = records_.Number();
+    if (!IsUsable(Records::kRecord) || !ReadHeader(remise)) return false;
+    int64_t sum = 0;
+    for (;;) {
+      const Records::Outcome outcome = records_.Next(record_);
+      if (outcome == Records::kEnd)
+        return Fail(reason::MissingTotal(header_number, kTotalCode));
+      if (!IsUsable(outcome)) return false;
+      const std::string_view code = record_.Get(kRecordCode);
+      if (code == kDetailCode) {
+        Operation operation;
+        if (!ReadDetail(operation)) return false;
+        if (!AddCents(sum, operation.cents))
+          return Fail(reason::SumTooLarge(records_.Number()));
+        remise.operations.push_back(std::move(operation));
+      } else if (code == kTotalCode) {
+        return CheckTotal(sum);
+      } else if (code != kComplementCode || remise.operations.empty()) {
+        // A complementary record adds to the detail before it; what it adds
+        // has no place in the document and is stepped over.
+        return Fail(
+            reason::UnexpectedRecord(records_.Number(), code, kAfterHeader));
+      }
+    }
+  }
+
+  bool ReadHeader(Remise& remise) {
+    remise.operation_code =
+        static_cast<int32_t>(Chaine(record_.Get(kOperationCode)).ToLong());
+    remise.issuer_number = Trimmed(record_, kIssuerNumber);
+    if (!ReadShortDate(record_.Get(header::kRequestedDate),
+                       header::kRequestedDate, records_.Number(),
+                       remise.requested_date, failure_))
+      return false;
+    remise.initiating_party_name =
+        Trimmed(record_, header::kInitiatingPartyName);
+    remise.payment_information_id =
+        Trimmed(record_, header::kPaymentInformationId);
+    remise.account = Account(record_);
+    return true;
+  }
+
+  bool ReadDetail(Operation& operation) {
+    operation.end_to_end_id = Trimmed(record_, detail::kEndToEndId);
+    operation.name = Trimmed(record_, detail::kName);
+    operation.agent_name = Trimmed(record_, detail::kAgentName);
+    operation.account = Account(record_);
+    if (!ReadCents(record_.Get(detail::kAmount), detail::kAmount,
+                   records_.Number(), operation.cents, failure_))
+      return false;
+    // A text that starts with a space is not told from no text.
+    operation.has_remittance = record_.Get(detail::kRemittance)[0] != ' ';
+    if (operation.has_remittance)
+      operation.remittance = Trimmed(record_, detail::kRemittance);
+    return true;
+  }
+
+  bool CheckTotal(int64_t sum) {
+    int64_t stated = 0;
+    if (!ReadCents(record_.Get(total::kAmount), total::kAmount,
+                   records_.Number(), stated, failure_))
+      return false;
+    if (stated != sum)
+      return Fail(reason::TotalDiffers(records_.Number(), stated, sum));
+    return true;
+  }
+
+  Records records_;
+  Kind kind_;
+  CfonbRecord record_;
+  Chaine failure_;
+};
+
+}  // namespace
+
+bool ReadFile(EInetIStream& stream, Kind kind, std::vector<Remise>& remises,
+              Chaine& failure) {
+  FileReader reader(stream, kind);
+  std::vector<Remise> read;
+  if (!reader.Read(read)) {
+    failure = reader.Failure();
+    return false;
+  }
+  for (Remise& remise : read) remises.push_back(std::move(remise));
+  return true;
+}
+
+}  // namespace orvsepa::flat::cfonb

@@ -1,0 +1,213 @@
+#include "serializers/flat/flat_reading.h"
+
+#include <cstring>
+#include <string>
+
+#include "orvsepa/foundation/currency.h"
+#include "orvsepa/platform/inet_istream.h"
+#include "orvsepa/platform/rib.h"
+#include "serializers/flat/short_date.h"
+
+namespace orvsepa::flat {
+namespace {
+
+// The largest number of cents an ECurrency holds (ten-thousandths in 64 bits).
+constexpr int64_t kMaxCents = INT64_MAX / (ECurrency::kScale / 100);
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+void SkipLineEnds(EInetIStream& stream) {
+  size_t line_ends = 0;
+  const char* content = stream.Content();
+  while (line_ends < stream.ContentLength() && IsLineEnd(content[line_ends]))
+    ++line_ends;
+  if (line_ends > 0) stream.Extract(line_ends);
+}
+
+bool IsAll(std::string_view text, char c) {
+  return text.find_first_not_of(c) == std::string_view::npos;
+}
+
+bool IsDigits(std::string_view text) {
+  return !text.empty() &&
+         text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A field's text as it stands, between quotes, for a reason.
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+// The number of cents written as euros, "1234,56".
+std::string Euros(int64_t cents) {
+  const uint64_t magnitude = cents < 0 ? 0 - static_cast<uint64_t>(cents)
+                                       : static_cast<uint64_t>(cents);
+  return Chaine::Format("%s%llu,%02llu", cents < 0 ? "-" : "",
+                        static_cast<unsigned long long>(magnitude / 100),
+                        static_cast<unsigned long long>(magnitude % 100))
+      .str();
+}
+
+}  // namespace
+
+bool ReadRecord(EInetIStream& stream, char* record, size_t length) {
+  for (;;) {
+    // Records may or may not be separated by line ends: skip them all.
+    SkipLineEnds(stream);
+    if (stream.ContentLength() >= length) {
+      if (length > 0) std::memcpy(record, stream.Content(), length);
+      stream.Extract(length);
+      return true;
+    }
+    (void)stream.WaitForData(0xFFFFFFFF);
+    if (!stream.Receive()) return false;
+  }
+}
+
+size_t RemainingLength(const EInetIStream& stream) {
+  std::string_view rest(stream.Content(), stream.ContentLength());
+  while (!rest.empty() && IsLineEnd(rest.back())) rest.remove_suffix(1);
+  return rest.size();
+}
+
+namespace reason {
+
+Chaine Cut(unsigned int number, size_t found, size_t length) {
+  return Chaine::Format(
+      "Enregistrement %u : fichier tronqu\xE9, %zu caract\xE8res au lieu de "
+      "%zu",
+      number, found, length);
+}
+
+Chaine WrongLength(unsigned int number, size_t position, size_t length) {
+  return Chaine::Format(
+      "Enregistrement %u, position %zu : fin de ligne inattendue, les "
+      "enregistrements doivent compter %zu caract\xE8res",
+      number, position, length);
+}
+
+Chaine UnexpectedRecord(unsigned int number, std::string_view found,
+                        const char* expected) {
+  return Chaine::Format(
+      "Enregistrement %u : code %s trouv\xE9 o\xF9 l'on attendait %s", number,
+      Quoted(found).c_str(), expected);
+}
+
+Chaine MissingTotal(unsigned int header, std::string_view total_code) {
+  return Chaine::Format(
+      "Le fichier se termine sans l'enregistrement total %s du lot "
+      "commenc\xE9 \xE0 l'enregistrement %u",
+      Quoted(total_code).c_str(), header);
+}
+
+Chaine TotalDiffers(unsigned int number, int64_t stated, int64_t read) {
+  return Chaine::Format(
+      "Enregistrement %u : le total annonc\xE9 (%s EUR) diff\xE8re de la "
+      "somme des op\xE9rations lues (%s EUR)",
+      number, Euros(stated).c_str(), Euros(read).c_str());
+}
+
+Chaine SequenceDiffers(unsigned int number, std::string_view found) {
+  return Chaine::Format(
+      "Enregistrement %u : num\xE9ro de s\xE9quence %s au lieu de %06u", number,
+      Quoted(found).c_str(), number);
+}
+
+Chaine RepeatDiffers(unsigned int number, size_t position,
+                     std::string_view found) {
+  return Chaine::Format(
+      "Enregistrement %u, position %zu : %s ne reprend pas l'ent\xEAte", number,
+      position, Quoted(found).c_str());
+}
+
+Chaine BadAmount(unsigned int number, size_t position, std::string_view found,
+                 size_t width) {
+  return Chaine::Format(
+      "Enregistrement %u, position %zu : montant %s incorrect, %zu chiffres "
+      "attendus",
+      number, position, Quoted(found).c_str(), width);
+}
+
+Chaine AmountTooLarge(unsigned int number, size_t position,
+                      std::string_view found) {
+  return Chaine::Format(
+      "Enregistrement %u, position %zu : montant %s trop \xE9lev\xE9", number,
+      position, Quoted(found).c_str());
+}
+
+Chaine SumTooLarge(unsigned int number) {
+  return Chaine::Format(
+      "Enregistrement %u : la somme des montants est trop \xE9lev\xE9"
+      "e",
+      number);
+}
+
+Chaine BadDate(unsigned int number, size_t position, std::string_view found) {
+  return Chaine::Format("Enregistrement %u, position %zu : date %s impossible",
+                        number, position, Quoted(found).c_str());
+}
+
+Chaine OtherKind(const char* kind, unsigned int number, size_t position,
+                 std::string_view code) {
+  return Chaine::Format(
+      "%s (enregistrement %u, position %zu : code op\xE9ration %s)", kind,
+      number, position, Quoted(code).c_str());
+}
+
+}  // namespace reason
+
+bool ReadCents(std::string_view field_text, Field field, unsigned int number,
+               int64_t& cents, Chaine& failure) {
+  if (field_text.size() != field.width || !IsDigits(field_text)) {
+    failure =
+        reason::BadAmount(number, field.position, field_text, field.width);
+    return false;
+  }
+  int64_t value = 0;
+  for (const char digit : field_text) {
+    if (value > (kMaxCents - (digit - '0')) / 10) {
+      failure = reason::AmountTooLarge(number, field.position, field_text);
+      return false;
+    }
+    value = value * 10 + (digit - '0');
+  }
+  cents = value;
+  return true;
+}
+
+bool ReadShortDate(std::string_view field_text, Field field,
+                   unsigned int number, BDate& date, Chaine& failure) {
+  if (IsAll(field_text, ' ') || IsAll(field_text, '0')) {
+    date = BDate();
+    return true;
+  }
+  if (!IsDigits(field_text)) {
+    failure = reason::BadDate(number, field.position, field_text);
+    return false;
+  }
+  const BDate read =
+      ParseShortDate(field_text, BDate(BDate::SelectorToday).Year());
+  if (!read.IsValid()) {
+    failure = reason::BadDate(number, field.position, field_text);
+    return false;
+  }
+  date = read;
+  return true;
+}
+
+EIBAN AccountFromRib(std::string_view bank_code, std::string_view branch_code,
+                     std::string_view account_number) {
+  CRIB rib;
+  rib.SetAgence(Chaine(bank_code));
+  rib.SetGuichet(Chaine(branch_code));
+  rib.SetCompte(Chaine(account_number));
+  return EIBAN(rib);
+}
+
+bool AddCents(int64_t& sum, int64_t cents) {
+  if (cents > kMaxCents - sum) return false;
+  sum += cents;
+  return true;
+}
+
+}  // namespace orvsepa::flat
