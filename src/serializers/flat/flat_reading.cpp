@@ -35,7 +35,12 @@ bool IsDigits(std::string_view text) {
 
 // A field's text as it stands, between quotes, for a reason.
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.push_back('"');
+  quoted.append(text);
+  quoted.push_back('"');
+  return quoted;
 }
 
 // The number of cents written as euros, "1234,56".
