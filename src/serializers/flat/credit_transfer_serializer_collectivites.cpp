@@ -4,10 +4,11 @@
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 #include "serializers/flat/collectivites_format.h"
+#include "serializers/flat/collectivites_reader.h"
 #include "serializers/flat/collectivites_rules.h"
 #include "serializers/flat/collectivites_writer.h"
+#include "serializers/flat/flat_money.h"
 #include "serializers/flat/flat_rules.h"
-#include "serializers/flat/transfer_record_reader.h"
 
 namespace {
 
@@ -17,16 +18,6 @@ namespace flat = orvsepa::flat;
 using Level = EBankingDataValidationMessageCollection::QualityLevel;
 using Block = ECreditTransferData::CPaymentInformation;
 using Transfer = Block::CCreditTransferTransactionInformation;
-
-constexpr flat::TransferFields kTransferFields{col::kRecordCode,
-                                               col::kDate,
-                                               col::detail::kBankCode,
-                                               col::detail::kBranchCode,
-                                               col::detail::kAccountNumber,
-                                               col::detail::kName,
-                                               col::detail::kAgentName,
-                                               col::detail::kRemittance,
-                                               col::detail::kAmount};
 
 col::Operation OperationOf(const Transfer& transfer) {
   return {transfer.CreditorName(), transfer.CreditorAgentName(),
@@ -101,37 +92,31 @@ bool ECreditTransferSerializerCollectivites::CanExport(
 
 bool ECreditTransferSerializerCollectivites::Import(ECreditTransferData& data,
                                                     EInetIStream& stream) {
-  const flat::RecordSource next = [&stream](flat::LongRecord& record) {
-    return Read(stream, record.Data(),
-                static_cast<unsigned int>(record.kLength));
-  };
-  col::CollectivitesRecord header;
-  if (const char* failure =
-          flat::ReadHeader(next, col::kRecordCode, col::kHeaderCode, header)) {
+  col::ReadFile file;
+  Chaine failure;
+  if (!col::Read(stream, file, failure)) {
     SetLastError(failure);
     return false;
   }
-
   Block block;
-  block.SetRequestedDate(ParseDate(Chaine(header.Get(col::kDate))));
-  block.SetDebtorAccountIdentification(flat::AccountFromRib(
-      header.GetTrimmed(col::kBankCode), header.GetTrimmed(col::kBranchCode),
-      header.GetTrimmed(col::kAccountNumber)));
-  block.SetCompteTP(Chaine(header.GetTrimmed(col::kTreasuryAccount)));
-  const Chaine debtor_name(header.GetTrimmed(col::kName));
-  block.SetDebtorName(debtor_name);
-  std::optional<BDate> last_date;
-  if (const char* failure = flat::ReadTransfers(
-          next, &ParseDate, kTransferFields, col::kDetailCode, col::kTotalCode,
-          block, last_date)) {
-    SetLastError(failure);
-    return false;
+  block.SetRequestedDate(file.requested_date);
+  block.SetDebtorAccountIdentification(file.account);
+  block.SetCompteTP(file.treasury_account);
+  block.SetDebtorName(file.name);
+  for (const col::ReadOperation& operation : file.operations) {
+    Transfer transfer;
+    transfer.SetCreditorAccountIdentification(operation.account);
+    transfer.SetCreditorName(operation.name);
+    transfer.SetCreditorAgentName(operation.agent_name);
+    transfer.SetInstructedAmount(flat::Euros(operation.cents), "EUR");
+    if (operation.has_remittance)
+      transfer.SetUnstructuredRemittanceInformation(operation.remittance);
+    block.Add(transfer);
   }
-
   // The document changes only once the whole file has been read.
-  data.InitiatingParty().SetName(debtor_name);
-  if (last_date)
-    data.SetCreationDateTime(ETimeStamp::FromLocalDate(*last_date));
+  data.InitiatingParty().SetName(file.name);
+  if (file.creation_date.IsValid())
+    data.SetCreationDateTime(ETimeStamp::FromLocalDate(file.creation_date));
   data.Add(block);
   return true;
 }

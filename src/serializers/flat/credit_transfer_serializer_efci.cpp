@@ -7,9 +7,11 @@
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 #include "serializers/flat/efci_format.h"
 #include "serializers/flat/efci_writer.h"
+#include "serializers/flat/flat_money.h"
+#include "serializers/flat/flat_reading.h"
 #include "serializers/flat/flat_rules.h"
 #include "serializers/flat/length_rules.h"
-#include "serializers/flat/transfer_record_reader.h"
+#include "serializers/flat/long_file_reader.h"
 
 namespace {
 
@@ -20,16 +22,10 @@ using Level = EBankingDataValidationMessageCollection::QualityLevel;
 using Block = ECreditTransferData::CPaymentInformation;
 using Transfer = Block::CCreditTransferTransactionInformation;
 
-constexpr flat::TransferFields kTransferFields{
-    efci::kRecordCode,
-    efci::kDate,
-    efci::detail::kCreditorBankCode,
-    efci::detail::kCreditorBranchCode,
-    efci::detail::kCreditorAccountNumber,
-    efci::detail::kCreditorName,
-    efci::detail::kCreditorAgentName,
-    efci::detail::kRemittance,
-    efci::detail::kAmount};
+constexpr flat::LongFileLayout kLayout{
+    efci::kRecordCode, efci::kSequenceNumber, efci::kHeaderCode,
+    efci::kDetailCode, efci::kTotalCode,      efci::detail::kAmount,
+    flat::Field{1, 0}, efci::total::kRepeated};
 
 // The findings of one transfer at its context; false when its amount does not
 // fit its field.
@@ -50,13 +46,34 @@ bool CheckTransfer(const Transfer& transfer,
 
 // The debtor's account of a header: the account number is read as its three
 // parts, the letter in between.
-EIBAN HeaderAccount(const efci::EfciRecord& header) {
+EIBAN HeaderAccount(const flat::LongRecord& header) {
   std::string account_number(header.GetTrimmed(efci::header::kAccountPrefix));
   account_number += efci::kAccountLetter;
   account_number += header.GetTrimmed(efci::header::kAccountSuffix);
   return flat::AccountFromRib(header.GetTrimmed(efci::kBankCode),
                               header.GetTrimmed(efci::kBranchCode),
                               account_number);
+}
+
+Chaine Trimmed(const flat::LongRecord& record, flat::Field field) {
+  return Chaine(record.GetTrimmed(field));
+}
+
+Transfer TransferOf(const flat::LongRecord& detail, int64_t cents) {
+  Transfer transfer;
+  transfer.SetCreditorAccountIdentification(flat::AccountFromRib(
+      detail.GetTrimmed(efci::detail::kCreditorBankCode),
+      detail.GetTrimmed(efci::detail::kCreditorBranchCode),
+      detail.GetTrimmed(efci::detail::kCreditorAccountNumber)));
+  transfer.SetCreditorName(Trimmed(detail, efci::detail::kCreditorName));
+  transfer.SetCreditorAgentName(
+      Trimmed(detail, efci::detail::kCreditorAgentName));
+  transfer.SetInstructedAmount(flat::Euros(cents), "EUR");
+  // A text that starts with a space is not told from no text.
+  if (detail.Get(efci::detail::kRemittance)[0] != ' ')
+    transfer.SetUnstructuredRemittanceInformation(
+        Trimmed(detail, efci::detail::kRemittance));
+  return transfer;
 }
 
 }  // namespace
@@ -121,37 +138,42 @@ bool ECreditTransferSerializerEFCI::CanExport(
 
 bool ECreditTransferSerializerEFCI::Import(ECreditTransferData& data,
                                            EInetIStream& stream) {
-  const flat::RecordSource next = [&stream](flat::LongRecord& record) {
-    return Read(stream, record.Data(),
-                static_cast<unsigned int>(record.kLength));
-  };
-  efci::EfciRecord header;
-  if (const char* failure = flat::ReadHeader(next, efci::kRecordCode,
-                                             efci::kHeaderCode, header)) {
-    SetLastError(failure);
-    return false;
-  }
-
+  flat::LongRecord header;
   Block block;
-  block.SetRequestedDate(ParseDate(Chaine(header.Get(efci::kDate))));
-  block.SetDebtorAccountIdentification(HeaderAccount(header));
-  block.SetDebtorName(
-      Chaine(header.GetTrimmed(efci::header::kInitiatingPartyName)));
-  std::optional<BDate> last_date;
-  if (const char* failure = flat::ReadTransfers(
-          next, &ParseDate, kTransferFields, efci::kDetailCode,
-          efci::kTotalCode, block, last_date)) {
+  BDate creation_date;
+  Chaine debtor_name;
+  const flat::LongDetailReader read_detail =
+      [&](const flat::LongRecord& detail, unsigned int number, int64_t cents,
+          Chaine& failure) {
+        if (!flat::ReadShortDate(detail.Get(efci::kDate), efci::kDate, number,
+                                 creation_date, failure))
+          return false;
+        // The debtor's name, whole up to 32 characters, stands in every
+        // detail; the header holds the initiating party's.
+        if (block.TransactionCount() == 0)
+          debtor_name = Trimmed(detail, efci::detail::kDebtorName);
+        block.Add(TransferOf(detail, cents));
+        return true;
+      };
+  Chaine failure;
+  BDate requested_date;
+  if (!flat::ReadLongFile(stream, kLayout, header, read_detail, failure) ||
+      !flat::ReadShortDate(header.Get(efci::kDate), efci::kDate, 1,
+                           requested_date, failure)) {
     SetLastError(failure);
     return false;
   }
+  const Chaine initiating_party_name =
+      Trimmed(header, efci::header::kInitiatingPartyName);
+  block.SetRequestedDate(requested_date);
+  block.SetDebtorAccountIdentification(HeaderAccount(header));
+  block.SetDebtorName(block.TransactionCount() > 0 ? debtor_name
+                                                   : initiating_party_name);
 
-  // The document changes only once the whole file has been read. The
-  // initiating party takes the name field as it stands, its padding
-  // included.
-  data.InitiatingParty().SetName(
-      Chaine(header.Get(efci::header::kInitiatingPartyName)));
-  if (last_date)
-    data.SetCreationDateTime(ETimeStamp::FromLocalDate(*last_date));
+  // The document changes only once the whole file has been read.
+  data.InitiatingParty().SetName(initiating_party_name);
+  if (creation_date.IsValid())
+    data.SetCreationDateTime(ETimeStamp::FromLocalDate(creation_date));
   data.Add(block);
   return true;
 }

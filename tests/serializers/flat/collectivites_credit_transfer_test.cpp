@@ -396,7 +396,9 @@ TEST_F(CollectivitesReaderTest, RefusesAFileThatDoesNotStartWithAHeader) {
 }
 
 TEST_F(CollectivitesReaderTest, AHeaderAndTotalGiveAnEmptyBlock) {
-  const std::vector<std::string> records = WrittenRecords();
+  std::vector<std::string> records = WrittenRecords();
+  docs::Overwrite(records[3], 3, "000002");
+  docs::Overwrite(records[3], 229, "000000000000");
   document_.SetCreationDateTime(ETimeStamp::FromMilliseconds(123456));
   ASSERT_TRUE(Import(docs::FileOf({records[0], records[3]})));
   ASSERT_EQ(document_.PaymentsCount(), 1u);
@@ -404,37 +406,33 @@ TEST_F(CollectivitesReaderTest, AHeaderAndTotalGiveAnEmptyBlock) {
   EXPECT_EQ(document_.CreationDateTime(), ETimeStamp::FromMilliseconds(123456));
 }
 
-TEST_F(CollectivitesReaderTest, StopsAtTheFirstRecordThatIsNoDetail) {
-  const std::vector<std::string> records = WrittenRecords();
-  ASSERT_TRUE(Import(docs::FileOf(
-      {records[0], records[1], records[3], records[2], records[3]})));
-  EXPECT_EQ(document_.Payment(0).TransactionCount(), 1u);
-}
-
-TEST_F(CollectivitesReaderTest, KeepsTheDetailsReadBeforeACutRecord) {
-  const std::vector<std::string> records = WrittenRecords();
-  ASSERT_TRUE(Import(docs::FileOf({records[0], records[1]}) +
-                     records[2].substr(0, 100)));
-  EXPECT_EQ(document_.Payment(0).TransactionCount(), 1u);
-}
-
 // A record of the wrong length would shift the fields of the records after
 // it: a wrong account or amount, or details lost. The file is refused and
-// the document left as it was; only a total cut short is harmless.
+// the document left as it was.
 TEST_F(CollectivitesReaderTest, RefusesRecordsOfAnotherLength) {
   struct Case {
     const char* name;
     size_t record;  // 0 header, 1 and 2 details, 3 total
     int change;     // characters added (or, negative, taken off the end)
-    bool read;
+    const char* error;
   };
   const Case cases[] = {
-      {"header one short", 0, -1, false},
-      {"first detail one short", 1, -1, false},
-      {"first detail one long", 1, +1, false},
-      {"last detail cut to 200", 2, -40, false},
-      {"last detail one long", 2, +1, false},
-      {"total one short", 3, -1, true},
+      {"header one short", 0, -1, "Le format de fichier n'est pas correct"},
+      {"first detail one short", 1, -1,
+       "Enregistrement 2, position 240 : fin de ligne inattendue, les "
+       "enregistrements doivent compter 240 caract\xE8res"},
+      {"first detail one long", 1, +1,
+       "Enregistrement 3, position 2 : fin de ligne inattendue, les "
+       "enregistrements doivent compter 240 caract\xE8res"},
+      {"last detail cut to 200", 2, -40,
+       "Enregistrement 3, position 201 : fin de ligne inattendue, les "
+       "enregistrements doivent compter 240 caract\xE8res"},
+      {"total one short", 3, -1,
+       "Enregistrement 4, position 240 : fin de ligne inattendue, les "
+       "enregistrements doivent compter 240 caract\xE8res"},
+      {"total one long", 3, +1,
+       "Enregistrement 5 : fichier tronqu\xE9, 1 caract\xE8res au lieu de "
+       "240"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -448,15 +446,10 @@ TEST_F(CollectivitesReaderTest, RefusesRecordsOfAnotherLength) {
     ECreditTransferData document;
     document.InitiatingParty().SetName("HOTE");
     EInetMemoryIStream stream(docs::FileOf(records), 100);
-    EXPECT_EQ(serializer_.Import(document, stream), c.read);
-    if (c.read) {
-      EXPECT_EQ(document.Payment(0).TransactionCount(), 2u);
-    } else {
-      EXPECT_EQ(serializer_.LastError(),
-                "Le format de fichier n'est pas correct");
-      EXPECT_EQ(document.PaymentsCount(), 0u);
-      EXPECT_EQ(document.InitiatingParty().Name(), "HOTE");
-    }
+    EXPECT_FALSE(serializer_.Import(document, stream));
+    EXPECT_EQ(serializer_.LastError(), c.error);
+    EXPECT_EQ(document.PaymentsCount(), 0u);
+    EXPECT_EQ(document.InitiatingParty().Name(), "HOTE");
   }
 }
 
@@ -473,6 +466,7 @@ TEST_F(CollectivitesReaderTest, ReadsFieldsAsTheyStand) {
   docs::Overwrite(records[1], 153, " DECALE");       // not read
   docs::Overwrite(records[1], 229, "000000000007");  // 0.07 EUR
   docs::Overwrite(records[2], 229, "000000000000");
+  docs::Overwrite(records[3], 229, "000000000007");
   docs::Overwrite(records[2], 99, "  MARTIN ET FILS        ");
   ASSERT_TRUE(Import(docs::FileOf(records)));
   const docs::CtBlock& block = document_.Payment(0);

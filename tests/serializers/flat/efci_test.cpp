@@ -242,12 +242,13 @@ class EfciReaderTest : public testing::Test {
 
 TEST_F(EfciReaderTest, ReadsTheFileBack) {
   ASSERT_TRUE(Import(docs::FileOf(WrittenRecords())));
-  EXPECT_EQ(document_.InitiatingParty().Name(), "ACME SA      ");
+  EXPECT_EQ(document_.InitiatingParty().Name(), "ACME SA");
   EXPECT_EQ(document_.CreationDateTime(),
             ETimeStamp::FromLocalDate(BDate(2, 5, 2024)));
   ASSERT_EQ(document_.PaymentsCount(), 1u);
   const docs::CtBlock& block = document_.Payment(0);
-  EXPECT_EQ(block.DebtorName(), "ACME SA");
+  // The details hold the debtor's name, the header the initiating party's.
+  EXPECT_EQ(block.DebtorName(), "ACME SOCIETE ANONYME");
   EXPECT_EQ(block.RequestedDate(), BDate(15, 6, 2024));
   // The fifth account character is not in the file: the letter stays.
   const sRIB rib = block.DebtorAccountIdentification().GetRIB();
@@ -290,26 +291,30 @@ TEST_F(EfciReaderTest, RefusesADetailOfAnotherLength) {
   std::vector<std::string> records = WrittenRecords();
   records[1].resize(200);
   EXPECT_FALSE(Import(docs::FileOf(records)));
-  EXPECT_EQ(serializer_.LastError(), "Le format de fichier n'est pas correct");
+  EXPECT_EQ(serializer_.LastError(),
+            "Enregistrement 2, position 201 : fin de ligne inattendue, les "
+            "enregistrements doivent compter 240 caract\xE8res");
   EXPECT_EQ(document_.PaymentsCount(), 0u);
 }
 
 TEST_F(EfciReaderTest, AHeaderAndTotalGiveAnEmptyBlock) {
-  const std::vector<std::string> records = WrittenRecords();
+  std::vector<std::string> records = WrittenRecords();
+  docs::Overwrite(records[2], 3, "000002");
   ASSERT_TRUE(Import(docs::FileOf({records[0], records[2]})));
   ASSERT_EQ(document_.PaymentsCount(), 1u);
   EXPECT_EQ(document_.Payment(0).TransactionCount(), 0u);
 }
 
-TEST_F(EfciReaderTest, IgnoresTheDebtorFieldsOfTheDetails) {
+TEST_F(EfciReaderTest, TakesTheDebtorNameOfTheDetails) {
   std::vector<std::string> records = WrittenRecords();
   docs::Overwrite(records[1], 22, "99999888887777L000000");
-  docs::Overwrite(records[1], 185, "AUTRE DEBITEUR");
+  docs::Overwrite(records[1], 185, "AUTRE DEBITEUR                  ");
   docs::Overwrite(records[1], 153, " DECALE");
   ASSERT_TRUE(Import(docs::FileOf(records)));
   const docs::CtBlock& block = document_.Payment(0);
   EXPECT_EQ(block.DebtorAccountIdentification().GetRIB().agence, "30006");
-  EXPECT_EQ(block.DebtorName(), "ACME SA");
+  EXPECT_EQ(block.DebtorName(), "AUTRE DEBITEUR");
+  EXPECT_EQ(document_.InitiatingParty().Name(), "ACME SA");
   EXPECT_EQ(block.Transaction(0).RemittanceInformation(), nullptr);
 }
 
