@@ -67,6 +67,7 @@
 #include "orvsepa/serializers/payment_serializer_tools.h"
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
 #include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
+#include "orvsepa/serializers/sepa/payment_status_match.h"
 #include "orvsepa/serializers/sepa/payment_status_report.h"
 #include "orvsepa/validation/banking_data.h"
 #include "orvsepa/validation/quality_level_settings.h"
