@@ -90,7 +90,7 @@ constexpr const char kAccented[] =
     "\xE9\xE8\xEA\xE0\xE7\xF4\xFC\xC9\xC0\xD6\xF1\xC6";
 constexpr const char kSubstituted[] = "\t\\\"&|[]{}";
 constexpr const char kRemoved[] =
-    "@#*!_=;$%~^`\x01\x1F\x7F\x80\x8C\x9C\xDF\xA0";
+    "@#*!_=;$%~^`\x01\x1F\x7F\x80\x81\x8C\x8D\x9C\x9D\xDF\xA0";
 constexpr const char kXml[] = "<>&\"'";
 
 }  // namespace
@@ -98,6 +98,12 @@ constexpr const char kXml[] = "<>&\"'";
 RandomDocuments::RandomDocuments(uint64_t seed) : random_(seed) {}
 
 bool RandomDocuments::Chance(int percent) { return Between(1, 100) <= percent; }
+
+bool RandomDocuments::Odd() { return Chance(odd_percent_); }
+
+void RandomDocuments::StartDocument() {
+  odd_percent_ = Chance(30) ? 0 : Between(1, 6);
+}
 
 int RandomDocuments::Between(int low, int high) {
   return std::uniform_int_distribution<int>(low, high)(random_);
@@ -116,17 +122,36 @@ char RandomDocuments::Character() {
   return pick(kXml, sizeof kXml);
 }
 
+char RandomDocuments::PlausibleCharacter(bool accented) {
+  const auto pick = [this](const char* set, size_t size) {
+    return set[static_cast<size_t>(Between(0, static_cast<int>(size) - 2))];
+  };
+  const int draw = Between(1, 100);
+  if (draw <= 92) return pick(kPlain, sizeof kPlain);
+  if (draw <= 96 || !accented) return pick(kPunctuation, sizeof kPunctuation);
+  return pick(kAccented, sizeof kAccented);
+}
+
 Chaine RandomDocuments::Text(size_t limit) {
-  const int shape = Between(1, 100);
   const int max = static_cast<int>(limit);
+  if (!Odd()) {
+    // Now and then accented letters, which the conversion transliterates
+    // after a warning.
+    const bool accented = Chance(3);
+    std::string text;
+    const int length = Between(1, std::min(max, 30));
+    for (int i = 0; i < length; ++i) text += PlausibleCharacter(accented);
+    return Chaine(std::move(text));
+  }
+  const int shape = Between(1, 100);
   int length = 0;
-  if (shape <= 5) {
+  if (shape <= 15) {
     length = 0;
-  } else if (shape <= 88) {
+  } else if (shape <= 40) {
     length = Between(1, std::min(max, 30));
-  } else if (shape <= 93) {
+  } else if (shape <= 65) {
     length = Between(std::max(1, max - 2), max + 2);
-  } else if (shape <= 97) {
+  } else if (shape <= 80) {
     length = Between(max + 1, max * 3 + 5);
   } else {
     // Only characters that the SEPA conversion removes.
@@ -144,7 +169,7 @@ Chaine RandomDocuments::Text(size_t limit) {
 
 Chaine RandomDocuments::Code(std::initializer_list<const char*> plausible,
                              size_t max_length) {
-  if (Chance(85)) {
+  if (!Odd()) {
     const int index = Between(0, static_cast<int>(plausible.size()) - 1);
     return Chaine(*(plausible.begin() + index));
   }
@@ -156,7 +181,7 @@ Chaine RandomDocuments::Code(std::initializer_list<const char*> plausible,
 }
 
 EIBAN RandomDocuments::Iban() {
-  if (Chance(96))
+  if (!Odd())
     return EIBAN(Chaine(
         kValidIbans[static_cast<size_t>(Between(0, kValidIbans.size() - 1))]));
   return EIBAN(
@@ -165,24 +190,23 @@ EIBAN RandomDocuments::Iban() {
 
 EBIC RandomDocuments::Bic() {
   const int draw = Between(1, 100);
-  if (draw <= 88)
+  if (!Odd() || draw <= 30)
     return EBIC(Chaine(
         kValidBics[static_cast<size_t>(Between(0, kValidBics.size() - 1))]));
-  if (draw <= 95) return EBIC();
+  if (draw <= 60) return EBIC();
   return EBIC(
       Chaine(kOddBics[static_cast<size_t>(Between(0, kOddBics.size() - 1))]));
 }
 
 BDate RandomDocuments::Date() {
+  if (!Odd()) return BDate(Between(1, 28), Between(1, 12), Between(2000, 2030));
   const int draw = Between(1, 100);
-  if (draw <= 90)
-    return BDate(Between(1, 28), Between(1, 12), Between(2000, 2030));
-  if (draw <= 92) return BDate();
-  if (draw <= 94) return BDate(Between(29, 31), 2, Between(2021, 2027));
-  if (draw <= 95) return BDate(31, Between(1, 12), 2026);
-  if (draw <= 96) return BDate(1, 1, Between(-3, 1));
-  if (draw <= 97) return BDate(31, 12, Between(9999, 10001));
-  if (draw <= 98) return BDate(Between(0, 32), Between(0, 13), 2026);
+  if (draw <= 20) return BDate();
+  if (draw <= 40) return BDate(Between(29, 31), 2, Between(2021, 2027));
+  if (draw <= 55) return BDate(31, Between(1, 12), 2026);
+  if (draw <= 65) return BDate(1, 1, Between(-3, 1));
+  if (draw <= 75) return BDate(31, 12, Between(9999, 10001));
+  if (draw <= 85) return BDate(Between(0, 32), Between(0, 13), 2026);
   return BDate(Between(1, 28), Between(1, 12), Between(1, 999));
 }
 
@@ -194,13 +218,12 @@ ETimeStamp RandomDocuments::TimeStamp() {
   const auto spread = [this](int64_t from, int64_t width) {
     return from + std::uniform_int_distribution<int64_t>(0, width)(random_);
   };
-  if (draw <= 92)
-    return ETimeStamp::FromMilliseconds(spread(kYear2000, kYear2000));
-  if (draw <= 94) return ETimeStamp();
-  if (draw <= 96)
+  if (!Odd()) return ETimeStamp::FromMilliseconds(spread(kYear2000, kYear2000));
+  if (draw <= 30) return ETimeStamp();
+  if (draw <= 60)
     return ETimeStamp::FromMilliseconds(
         spread(kYear0 - 86400000LL * 800, 86400000LL * 1600));
-  if (draw <= 98)
+  if (draw <= 85)
     return ETimeStamp::FromMilliseconds(
         spread(kYear10000 - 86400000LL * 2, 86400000LL * 4));
   return ETimeStamp::FromMilliseconds(spread(-kYear2000, kYear2000));
@@ -209,13 +232,13 @@ ETimeStamp RandomDocuments::TimeStamp() {
 ECurrency RandomDocuments::Amount() {
   const int draw = Between(1, 100);
   // Four decimals: raw 100 is one cent.
-  if (draw <= 85) return ECurrency::FromRaw(100LL * Between(1, 10000000));
-  if (draw <= 87) return ECurrency();
-  if (draw <= 89) return ECurrency::FromRaw(-100LL * Between(1, 1000));
-  if (draw <= 93) return ECurrency::FromRaw(Between(1, 100000000));
-  if (draw <= 95)
+  if (!Odd()) return ECurrency::FromRaw(100LL * Between(1, 10000000));
+  if (draw <= 15) return ECurrency();
+  if (draw <= 30) return ECurrency::FromRaw(-100LL * Between(1, 1000));
+  if (draw <= 50) return ECurrency::FromRaw(Between(1, 100000000));
+  if (draw <= 70)
     return ECurrency::FromRaw(99999999999LL * 100 + Between(-1, 1) * 100);
-  if (draw <= 97) return ECurrency::FromRaw(Between(1, 150));
+  if (draw <= 85) return ECurrency::FromRaw(Between(1, 150));
   return ECurrency::FromRaw(100LL * Between(1, 100) * 1000000000LL);
 }
 
@@ -223,19 +246,23 @@ Chaine RandomDocuments::CurrencyCode() {
   return Code({"EUR", "EUR", "EUR", "EUR", "USD", "CHF"}, 3);
 }
 
+Chaine RandomDocuments::AmountCurrency() {
+  return Odd() ? Code({"EUR", "USD", "eur"}, 3) : Chaine("EUR");
+}
+
 std::unique_ptr<EOther> RandomDocuments::Other() {
   auto other = std::make_unique<EOther>();
   const int draw = Between(1, 100);
   if (draw <= 30) {
-    other->SetSiret(Chance(90) ? Chaine("44306184100047") : Text(14));
+    other->SetSiret(Odd() ? Text(14) : Chaine("44306184100047"));
   } else {
     other->SetIdentification(Text(35));
-    if (draw <= 55) {
+    if (draw <= 60 && !Odd()) {
       EOther::CSchemeNameCode code(Code({"CUST", "TXID", "SOSE", "NIDN"}, 4));
       other->SetSchemeName(&code);
-    } else if (draw <= 85) {
+    } else if (!Odd()) {
       other->SetProprietarySchemeName(Code({"SEPA", "SIREN", "ABC"}, 35));
-    } else if (draw <= 90) {
+    } else if (Chance(50)) {
       HostSchemeName host;
       other->SetSchemeName(&host);
     }
@@ -260,12 +287,12 @@ void RandomDocuments::FillPrivate(
   const int draw = Between(1, 100);
   if (draw <= 50) {
     birth.SetBirthDate(
-        Chance(95) ? BDate(Between(1, 28), Between(1, 12), Between(1930, 2005))
-                   : Date());
+        Odd() ? Date()
+              : BDate(Between(1, 28), Between(1, 12), Between(1930, 2005)));
     if (Chance(40)) birth.SetProvinceOfBirth(Text(35));
     birth.SetCityOfBirth(Text(35));
     birth.SetCountryOfBirth(Code({"FR", "DE", "BE"}, 2));
-  } else if (draw <= 65) {
+  } else if (Odd()) {
     // Part of the birth data only.
     if (Chance(50)) birth.SetBirthDate(Date());
     if (Chance(50)) birth.SetProvinceOfBirth(Text(35));
@@ -284,14 +311,14 @@ RandomDocuments::Identification() {
     FillPrivate(*person);
     return person;
   }
-  if (draw <= 84) {
+  if (!Odd()) return nullptr;
+  if (Chance(50)) {
     auto bank = std::make_unique<
         EBlock::CFinancialAgent::CFinancialInstitutionIdentification>();
     bank->SetBIC(Bic());
     return bank;
   }
-  if (draw <= 87) return std::make_unique<HostIdentification>();
-  return nullptr;
+  return std::make_unique<HostIdentification>();
 }
 
 void RandomDocuments::FillParty(EPaymentData::CIdentifiedParty& party,
@@ -299,7 +326,7 @@ void RandomDocuments::FillParty(EPaymentData::CIdentifiedParty& party,
   if (Chance(97)) party.SetName(Text(name_limit));
   const int draw = Between(1, 100);
   if (draw <= 15) {
-    party.SetSiret(Chance(90) ? Chaine("73282932000074") : Text(20));
+    party.SetSiret(Odd() ? Text(20) : Chaine("73282932000074"));
   } else if (draw <= 50) {
     party.SetIdentification(Identification().get());
   }
@@ -313,13 +340,16 @@ void RandomDocuments::FillAgent(EBlock::CFinancialAgent& agent) {
 }
 
 void RandomDocuments::FillHeader(EPaymentData& data) {
-  if (Chance(70)) data.SetMessageIdentification(Text(35));
-  if (Chance(10)) data.SetCreationDateTime(TimeStamp());
+  // A document made from a prefix has both already.
+  if (data.MessageIdentification().IsEmpty() ? !Odd() : Chance(30))
+    data.SetMessageIdentification(Text(35));
+  if (!data.CreationDateTime().IsSet() ? !Odd() : Chance(10))
+    data.SetCreationDateTime(TimeStamp());
   FillParty(data.InitiatingParty(), 70);
 }
 
 void RandomDocuments::FillBlockHead(EBlock& block) {
-  if (Chance(97)) block.SetPaymentInformationIdentification(Text(35));
+  if (!Odd()) block.SetPaymentInformationIdentification(Text(35));
   block.SetRequestedDate(Date());
   if (Chance(30)) block.SetBatchBooking(Chance(50));
   if (Chance(5)) block.ResetBatchBooking();
@@ -335,25 +365,25 @@ void RandomDocuments::FillBlockHead(EBlock& block) {
 void RandomDocuments::FillTransactionDetails(ETransaction& transaction) {
   auto& references = transaction.PaymentIdentification();
   if (Chance(30)) references.SetInstructionIdentification(Text(35));
-  if (Chance(97)) transaction.SetEndToEndIdentification(Text(35));
+  if (!Odd()) transaction.SetEndToEndIdentification(Text(35));
   if (Chance(10)) transaction.SetPurpose(Code({"SALA", "SUPP", "GDDS"}, 4));
   if (Chance(3)) transaction.SetPurpose(nullptr);
   if (Chance(5)) {
     ETransaction::CRegulatoryReporting reporting;
-    const int count = Between(0, 2);
+    const int count = Odd() ? Between(0, 3) : 1;
     for (int i = 0; i < count; ++i)
       reporting.AddDetailCode(Code({"101", "ABC123"}, 10));
     transaction.Add(reporting);
   }
-  if (Chance(3)) transaction.AddRegulatoryReportingCode(Code({"150"}, 10));
+  if (Odd()) transaction.AddRegulatoryReportingCode(Code({"150"}, 10));
   const int remittance = Between(1, 100);
   if (remittance <= 75) {
     transaction.SetUnstructuredRemittanceInformation(Text(140));
   } else if (remittance <= 80) {
     ETransaction::CRemittanceInformation information;
-    const int count = Between(0, 2);
+    const int count = Odd() ? Between(0, 2) : 1;
     for (int i = 0; i < count; ++i) {
-      if (Chance(80)) {
+      if (!Odd()) {
         information.AddUnstructuredData(Text(140));
       } else {
         HostInformation host;
@@ -367,10 +397,9 @@ void RandomDocuments::FillTransactionDetails(ETransaction& transaction) {
 ECtTransfer RandomDocuments::Transfer() {
   ECtTransfer transfer;
   FillTransactionDetails(transfer);
-  const int amount = Between(1, 100);
-  if (amount <= 95) {
-    transfer.SetInstructedAmount(Amount(), CurrencyCode());
-  } else if (amount <= 97) {
+  if (!Odd()) {
+    transfer.SetInstructedAmount(Amount(), AmountCurrency());
+  } else if (Chance(50)) {
     HostAmount host;
     transfer.Amount().SetValue(&host);
   }
@@ -410,7 +439,8 @@ ECtBlock RandomDocuments::TransferBlock() {
   } else if (type <= 85) {
     ECtBlock::CPaymentTypeInformation information;
     information.SetServiceLevel(
-        static_cast<EBlock::ServiceLevelCode>(Between(0, 4)));
+        Odd() ? static_cast<EBlock::ServiceLevelCode>(Between(0, 4))
+              : ECtBlock::CPaymentTypeInformation::ServiceLevelSEPA);
     if (Chance(60))
       information.SetInstructionPriority(Code({"HIGH", "NORM"}, 4));
     if (Chance(30)) information.SetCategoryPurpose(Code({"SALA", "CASH"}, 4));
@@ -431,16 +461,17 @@ ECtBlock RandomDocuments::TransferBlock() {
     block.SetUltimateDebtor(&ultimate);
   }
   if (Chance(5)) block.SetCFONBOperation(ECtBlock::CFONBOperation02);
-  const int count = Chance(4) ? 0 : Between(1, 4);
+  const int count = Odd() ? Between(0, 1) : Between(1, 4);
   for (int i = 0; i < count; ++i) block.Add(Transfer());
   return block;
 }
 
 std::unique_ptr<ECreditTransferData> RandomDocuments::CreditTransfer() {
+  StartDocument();
   auto data = Chance(70) ? std::make_unique<ECreditTransferData>(Text(20))
                          : std::make_unique<ECreditTransferData>();
   FillHeader(*data);
-  const int count = Chance(3) ? 0 : Between(1, 3);
+  const int count = Odd() ? Between(0, 1) : Between(1, 3);
   for (int i = 0; i < count; ++i) data->Add(TransferBlock());
   return data;
 }
@@ -450,7 +481,7 @@ RandomDocuments::SchemeIdentification() {
   auto scheme = std::make_unique<EDdBlock::CCreditorSchemeIdentification>();
   const int draw = Between(1, 100);
   if (draw <= 85) {
-    scheme->SetICS(Chance(95) ? Chaine("FR72ZZZ123456") : Text(35));
+    scheme->SetICS(Odd() ? Text(35) : Chaine("FR72ZZZ123456"));
     if (Chance(10)) scheme->SetName(Text(70));
   } else {
     FillParty(*scheme, 70);
@@ -461,7 +492,7 @@ RandomDocuments::SchemeIdentification() {
 EDdDebit RandomDocuments::Debit() {
   EDdDebit debit;
   FillTransactionDetails(debit);
-  debit.SetInstructedAmount(Amount(), CurrencyCode());
+  debit.SetInstructedAmount(Amount(), AmountCurrency());
   const int mandate = Between(1, 100);
   if (mandate <= 75) {
     debit.SetMandate(Text(35), Date());
@@ -529,14 +560,14 @@ EDdBlock RandomDocuments::DebitBlock() {
   } else if (type <= 90) {
     EDdBlock::CPaymentTypeInformation information;
     information.SetServiceLevel(
-        Chance(85) ? EBlock::CPaymentTypeInformation::ServiceLevelSEPA
-                   : static_cast<EBlock::ServiceLevelCode>(Between(0, 4)));
+        Odd() ? static_cast<EBlock::ServiceLevelCode>(Between(0, 4))
+              : EBlock::CPaymentTypeInformation::ServiceLevelSEPA);
     information.SetLocalInstrument(
         static_cast<EDdBlock::CPaymentTypeInformation::LocalInstrumentCode>(
-            Chance(90) ? 1 : Between(0, 3)));
+            Odd() ? Between(0, 3) : Between(1, 2)));
     information.SetSequenceType(
         static_cast<EDdBlock::CPaymentTypeInformation::SequenceTypeCode>(
-            Chance(90) ? Between(1, 4) : Between(0, 6)));
+            Odd() ? Between(0, 6) : Between(1, 4)));
     if (Chance(20)) information.SetCategoryPurpose(Code({"SALA", "CASH"}, 4));
     block.SetPaymentTypeInformation(&information);
   }
@@ -544,7 +575,7 @@ EDdBlock RandomDocuments::DebitBlock() {
   if (Chance(5)) block.SetEmetteurCFONB(Text(6));
   if (Chance(5)) block.SetCompteTP(Text(11));
   block.SetCreditorAccountIdentification(Iban());
-  if (Chance(90)) block.SetCreditorAccountCurrency(CurrencyCode());
+  if (!Odd()) block.SetCreditorAccountCurrency(CurrencyCode());
   FillAgent(block.CreditorAgent());
   if (Chance(10)) block.SetCreditorAgentName(Text(70));
   if (Chance(10)) {
@@ -552,23 +583,23 @@ EDdBlock RandomDocuments::DebitBlock() {
     FillParty(ultimate, 70);
     block.SetUltimateCreditor(&ultimate);
   }
-  const int scheme = Between(1, 100);
-  if (scheme <= 85) {
-    block.SetICS(Chance(95) ? Chaine("FR46ZZZ005002") : Text(35));
-  } else if (scheme <= 97) {
+  if (Chance(85)) {
+    block.SetICS(Odd() ? Text(35) : Chaine("FR46ZZZ005002"));
+  } else if (!Odd()) {
     block.SetCreditorSchemeIdentification(SchemeIdentification().get());
   }
   if (Chance(5)) block.SetCFONBOperation(EDdBlock::CFONBOperation08);
-  const int count = Chance(4) ? 0 : Between(1, 4);
+  const int count = Odd() ? Between(0, 1) : Between(1, 4);
   for (int i = 0; i < count; ++i) block.Add(Debit());
   return block;
 }
 
 std::unique_ptr<EDirectDebitData> RandomDocuments::DirectDebit() {
+  StartDocument();
   auto data = Chance(70) ? std::make_unique<EDirectDebitData>(Text(20))
                          : std::make_unique<EDirectDebitData>();
   FillHeader(*data);
-  const int count = Chance(3) ? 0 : Between(1, 3);
+  const int count = Odd() ? Between(0, 1) : Between(1, 3);
   for (int i = 0; i < count; ++i) data->Add(DebitBlock());
   return data;
 }

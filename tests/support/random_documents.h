@@ -3,8 +3,10 @@
 // exercised (texts from empty to far beyond their limits in every character
 // class, present and absent parts, every identification kind, odd codes,
 // amounts and dates at and past their bounds, several blocks or none, blocks
-// without transactions). Most documents are plausible, so that a good share
-// of them passes the export checks.
+// without transactions). Each document draws how odd it is: about a third
+// are plausible throughout, the others have each field odd with a small
+// chance, so that a good share of them passes the export checks and every
+// oddity is met alone as well as with others.
 //
 //   orvsepa::test::RandomDocuments random(seed);
 //   std::unique_ptr<ECreditTransferData> transfer = random.CreditTransfer();
@@ -54,7 +56,10 @@ class RandomDocuments {
   BDate Date();
   ETimeStamp TimeStamp();
   ECurrency Amount();
+  // An account's currency code, mostly "EUR".
   Chaine CurrencyCode();
+  // An instructed amount's currency code: "EUR" unless odd.
+  Chaine AmountCurrency();
   // An identification of any kind (organisation, private, bank, an unknown
   // kind), or null.
   std::unique_ptr<EPaymentData::CIdentification> Identification();
@@ -64,6 +69,9 @@ class RandomDocuments {
 
   // True with probability percent / 100.
   bool Chance(int percent);
+  // True with the odd share of the document being made: choose an odd value
+  // rather than a plausible one.
+  bool Odd();
   // A whole number from low to high, both included.
   int Between(int low, int high);
 
@@ -85,9 +93,13 @@ class RandomDocuments {
   std::unique_ptr<
       EDirectDebitData::CPaymentInformation::CCreditorSchemeIdentification>
   SchemeIdentification();
+  // Draws the odd share of a new document.
+  void StartDocument();
   char Character();
+  char PlausibleCharacter(bool accented);
 
   std::mt19937_64 random_;
+  int odd_percent_ = 0;
 };
 
 }  // namespace orvsepa::test

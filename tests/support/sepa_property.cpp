@@ -14,6 +14,7 @@ template <typename Serializer, typename Document>
 SepaPropertyCounts Run(
     RandomDocuments::Kind kind, uint64_t seed, unsigned long count,
     EMessages::QualityLevel level, const SepaPropertyFailure& on_failure,
+    const SepaPropertyRefusal& on_refusal,
     const std::function<std::unique_ptr<Document>(RandomDocuments&)>& make) {
   SchemaValidator validator(SepaSchemaPath(kind));
   RandomDocuments random(seed);
@@ -24,6 +25,7 @@ SepaPropertyCounts Run(
     const std::unique_ptr<Document> document = make(random);
     ++counts.documents;
     const bool accepted = serializer.CanExport(*document, messages, level);
+    if (!accepted && on_refusal) on_refusal(messages);
     const bool strict =
         serializer.CanExport(*document, messages, EMessages::QualityStrict);
     if (!accepted && !strict) continue;
@@ -56,14 +58,15 @@ std::string SepaSchemaPath(RandomDocuments::Kind kind) {
 SepaPropertyCounts RunSepaProperty(RandomDocuments::Kind kind, uint64_t seed,
                                    unsigned long count,
                                    EMessages::QualityLevel level,
-                                   const SepaPropertyFailure& on_failure) {
+                                   const SepaPropertyFailure& on_failure,
+                                   const SepaPropertyRefusal& on_refusal) {
   if (kind == RandomDocuments::Kind::kCreditTransfer) {
     return Run<ECreditTransferSerializerSEPA, ECreditTransferData>(
-        kind, seed, count, level, on_failure,
+        kind, seed, count, level, on_failure, on_refusal,
         [](RandomDocuments& random) { return random.CreditTransfer(); });
   }
   return Run<EDirectDebitSerializerSEPA, EDirectDebitData>(
-      kind, seed, count, level, on_failure,
+      kind, seed, count, level, on_failure, on_refusal,
       [](RandomDocuments& random) { return random.DirectDebit(); });
 }
 

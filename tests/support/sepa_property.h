@@ -29,15 +29,21 @@ using SepaPropertyFailure = std::function<void(
     uint64_t seed, unsigned long index, const std::string& schema_errors,
     const std::string& file)>;
 
+// A document refused at the level: the findings of its check.
+using SepaPropertyRefusal =
+    std::function<void(const EBankingDataValidationMessageCollection&)>;
+
 // The schema file of a kind's message, under the test data folder.
 std::string SepaSchemaPath(RandomDocuments::Kind kind);
 
 // Checks count documents of kind from seed at level, writes those accepted
-// and validates their files; on_failure (if set) hears of each refused file.
+// and validates their files; on_failure (if set) hears of each refused file,
+// on_refusal (if set) of each document the check refuses at level.
 SepaPropertyCounts RunSepaProperty(
     RandomDocuments::Kind kind, uint64_t seed, unsigned long count,
     EBankingDataValidationMessageCollection::QualityLevel level,
-    const SepaPropertyFailure& on_failure = {});
+    const SepaPropertyFailure& on_failure = {},
+    const SepaPropertyRefusal& on_refusal = {});
 
 }  // namespace orvsepa::test
 

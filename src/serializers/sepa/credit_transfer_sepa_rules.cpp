@@ -4,6 +4,7 @@
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
 #include "serializers/sepa/sepa_address_checks.h"
 #include "serializers/sepa/sepa_checks.h"
+#include "serializers/sepa/sepa_schema_rules.h"
 
 namespace {
 
@@ -11,6 +12,8 @@ using orvsepa::sepa::AddressRules;
 using orvsepa::sepa::EMessages;
 using EPayment = ECreditTransferData::CPaymentInformation;
 using ETransfer = EPayment::CCreditTransferTransactionInformation;
+using EInstructedAmount = EPaymentData::CPaymentInformation::
+    CTransactionInformation::CInstructedAmount;
 
 // The addresses of the parties of a transfer, at the requested date of its
 // block.
@@ -65,6 +68,15 @@ void CheckTransfer(const ETransfer& transfer, EMessages& messages,
   orvsepa::sepa::CheckAgentBIC(transfer.CreditorAgentBIC(),
                                orvsepa::sepa::AgentOf::kCreditor, messages,
                                context);
+  // Only an instructed amount has an XML form.
+  if (transfer.Amount().Value() &&
+      !dynamic_cast<const EInstructedAmount*>(transfer.Amount().Value()))
+    messages.AddError("Le type de montant n'est pas pris en charge", context);
+  if (const auto* ultimate = transfer.UltimateDebtor()) {
+    static_cast<void>(orvsepa::sepa::CheckParty(
+        *ultimate, messages, level,
+        context.CombinePath(orvsepa::sepa::kUltimateDebtorSegment)));
+  }
   static_cast<void>(orvsepa::sepa::CheckParty(
       transfer.Creditor(), messages, level,
       context.CombinePath(orvsepa::sepa::kCreditorSegment)));
@@ -74,6 +86,7 @@ void CheckTransfer(const ETransfer& transfer, EMessages& messages,
         context.CombinePath(orvsepa::sepa::kUltimateCreditorSegment)));
   }
   orvsepa::sepa::CheckRemittanceTexts(transfer, messages, context);
+  orvsepa::sepa::CheckWrittenTransaction(transfer, messages, context);
 }
 
 void CheckPayment(const EPayment& payment, const AddressRules& rules,
@@ -81,6 +94,7 @@ void CheckPayment(const EPayment& payment, const AddressRules& rules,
                   const Chaine& context) {
   orvsepa::sepa::CheckPaymentInformationIdentification(payment, messages,
                                                        context);
+  orvsepa::sepa::CheckWrittenBlockHead(payment, messages, context);
   orvsepa::sepa::CheckAgentBIC(payment.DebtorAgentBIC(),
                                orvsepa::sepa::AgentOf::kDebtor, messages,
                                context);
@@ -113,6 +127,10 @@ bool ECreditTransferSerializerSEPA::CanExport(
   static_cast<void>(
       ECreditTransferSerializer::CanExport(data, messages, level));
   orvsepa::sepa::CheckMessageIdentification(data, messages, Context());
+  orvsepa::sepa::CheckWrittenText(data.MessageIdentification(),
+                                  orvsepa::sepa::kMessageIdentificationText,
+                                  messages, Context());
+  orvsepa::sepa::CheckHasBlocks(data, messages, Context());
   static_cast<void>(orvsepa::sepa::CheckParty(
       data.InitiatingParty(), messages, level,
       Context().CombinePath(orvsepa::sepa::kInitiatingPartySegment)));

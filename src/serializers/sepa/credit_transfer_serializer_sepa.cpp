@@ -23,15 +23,19 @@ void WritePaymentType(const EPayment::CPaymentTypeInformation& type,
     element["CtgyPurp"]["Cd"] <<= EVariant(type.CategoryPurpose());
 }
 
+// Amt under element. Only an instructed amount has an XML form: for another
+// kind, or none, the element is left out rather than written empty (the
+// export check refuses such a transfer).
 void WriteAmount(const ETransfer::CAmount& amount, EXMLGenElement& element) {
   const auto* instructed =
       dynamic_cast<const EInstructedAmount*>(amount.Value());
-  if (instructed) orvsepa::sepa::WriteInstructedAmount(*instructed, element);
+  if (instructed)
+    orvsepa::sepa::WriteInstructedAmount(*instructed, element["Amt"]);
 }
 
 void WriteTransfer(const ETransfer& transfer, EXMLGenElement& element) {
   orvsepa::sepa::WritePaymentIdentification(transfer, element);
-  WriteAmount(transfer.Amount(), element["Amt"]);
+  WriteAmount(transfer.Amount(), element);
   if (const auto* ultimate = transfer.UltimateDebtor())
     orvsepa::sepa::WriteParty(*ultimate, element["UltmtDbtr"]);
   // The creditor agent is optional in the schema: without BIC it is left out

@@ -53,8 +53,7 @@ void WriteDirectDebitTransaction(const EDirectDebitTransaction& transaction,
 }
 
 void WriteMandate(const EMandate& mandate, EXMLGenElement& element) {
-  if (!mandate.MandateIdentification().IsEmpty())
-    element["MndtId"] <<= SepaText(mandate.MandateIdentification());
+  WriteOptionalText(element, "MndtId", mandate.MandateIdentification());
   if (!mandate.DateOfSignature().IsEmpty())
     element["DtOfSgntr"] <<= DateText(mandate.DateOfSignature());
   if (!mandate.HasAmendmentIndicator()) return;

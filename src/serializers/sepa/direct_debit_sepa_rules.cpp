@@ -7,6 +7,7 @@
 #include "platform/creditor_identifier.h"
 #include "serializers/sepa/sepa_address_checks.h"
 #include "serializers/sepa/sepa_checks.h"
+#include "serializers/sepa/sepa_schema_rules.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ using orvsepa::sepa::EMessages;
 using EPayment = EDirectDebitData::CPaymentInformation;
 using EDebit = EPayment::CDirectDebitTransactionInformation;
 using ESchemeIdentification = EPayment::CCreditorSchemeIdentification;
+using EMandate = EDebit::CDirectDebitTransaction::CMandateRelatedInformation;
 
 constexpr const char kMissingIcs[] =
     "L'identifiant cr\xE9"
@@ -51,6 +53,47 @@ void CheckOriginalIcs(const EDebit& debit, EMessages& messages,
       amendment->OriginalCreditorSchemeIdentification();
   if (original != nullptr && !original->ICS().IsEmpty())
     CheckIcs(original->ICS(), kInvalidOriginalIcs, messages, context);
+}
+
+// The document's rules leave the creditor scheme identification to the
+// formats: its own rules and the party check, as the file carries it. A
+// block's empty ICS has its own finding, which says it all.
+void CheckSchemeIdentification(const ESchemeIdentification& scheme,
+                               EMessages& messages,
+                               EMessages::QualityLevel level,
+                               const Chaine& context, bool block_ics) {
+  const auto* identification = scheme.Identification();
+  const bool missing_ics_reported =
+      block_ics && scheme.ICS().IsEmpty() && scheme.IsIdentificationPrivate();
+  if (identification && !missing_ics_reported)
+    identification->GetValidationMessages(
+        messages, context.CombinePath("Identification"));
+  static_cast<void>(
+      orvsepa::sepa::CheckParty(scheme, messages, level, context));
+}
+
+// The written mandate identification; the amendment's original creditor
+// scheme identification and the BIC of its original debtor agent, written
+// when given.
+void CheckMandate(const EMandate& mandate, EMessages& messages,
+                  EMessages::QualityLevel level, const Chaine& context) {
+  orvsepa::sepa::CheckWrittenText(mandate.MandateIdentification(),
+                                  orvsepa::sepa::kMandateIdentificationText,
+                                  messages, context);
+  const auto* amendment = mandate.AmendmentInformationDetails();
+  if (!amendment || !mandate.HasAmendmentIndicator() ||
+      !mandate.AmendmentIndicator())
+    return;
+  if (const auto* original = amendment->OriginalCreditorSchemeIdentification())
+    CheckSchemeIdentification(
+        *original, messages, level,
+        context.CombinePath(orvsepa::sepa::kOriginalCreditorSchemeSegment),
+        false);
+  if (const auto* agent = amendment->OriginalDebtorAgent())
+    orvsepa::sepa::CheckAgentBICForm(
+        agent->FinancialInstitutionIdentification().BIC(),
+        orvsepa::sepa::AgentOf::kDebtor, messages,
+        context.CombinePath(orvsepa::sepa::kOriginalDebtorAgentSegment));
 }
 
 // Both references of a debit share one text; an empty end-to-end
@@ -113,12 +156,22 @@ void CheckDebit(const EDebit& debit, EMessages& messages,
         *ultimate, messages, level,
         context.CombinePath(orvsepa::sepa::kUltimateDebtorSegment)));
   }
+  if (const auto* ultimate = debit.UltimateCreditor()) {
+    static_cast<void>(orvsepa::sepa::CheckParty(
+        *ultimate, messages, level,
+        context.CombinePath(orvsepa::sepa::kUltimateCreditorSegment)));
+  }
   orvsepa::sepa::CheckAgentBIC(debit.DebtorAgentBIC(),
                                orvsepa::sepa::AgentOf::kDebtor, messages,
                                context);
   CheckReferences(debit, messages, context);
   CheckOriginalIcs(debit, messages, context);
   orvsepa::sepa::CheckRemittanceTexts(debit, messages, context);
+  orvsepa::sepa::CheckWrittenTransaction(debit, messages, context);
+  if (const auto* transaction = debit.DirectDebitTransaction()) {
+    if (const auto* mandate = transaction->MandateRelatedInformation())
+      CheckMandate(*mandate, messages, level, context);
+  }
 }
 
 void CheckPayment(const EPayment& payment, const AddressRules& rules,
@@ -131,6 +184,10 @@ void CheckPayment(const EPayment& payment, const AddressRules& rules,
   }
   orvsepa::sepa::CheckPaymentInformationIdentification(payment, messages,
                                                        context);
+  orvsepa::sepa::CheckWrittenBlockHead(payment, messages, context);
+  orvsepa::sepa::CheckWrittenParty(
+      payment.Creditor(), nullptr, messages,
+      context.CombinePath(orvsepa::sepa::kCreditorSegment));
   orvsepa::sepa::CheckAgentBIC(payment.CreditorAgentBIC(),
                                orvsepa::sepa::AgentOf::kCreditor, messages,
                                context);
@@ -139,6 +196,10 @@ void CheckPayment(const EPayment& payment, const AddressRules& rules,
         *ultimate, messages, level,
         context.CombinePath(orvsepa::sepa::kUltimateCreditorSegment)));
   }
+  if (const auto* scheme = payment.CreditorSchemeIdentification())
+    CheckSchemeIdentification(
+        *scheme, messages, level,
+        context.CombinePath(orvsepa::sepa::kCreditorSchemeSegment), true);
   CheckPaymentAddresses(payment, rules, messages, context);
   for (unsigned int i = 0; i < payment.TransactionCount(); ++i) {
     const EDebit& debit = payment.Transaction(i);
@@ -158,6 +219,10 @@ bool EDirectDebitSerializerSEPA::CanExport(
   // the whole collection decides.
   static_cast<void>(EDirectDebitSerializer::CanExport(data, messages, level));
   orvsepa::sepa::CheckMessageIdentification(data, messages, Context());
+  orvsepa::sepa::CheckWrittenText(data.MessageIdentification(),
+                                  orvsepa::sepa::kMessageIdentificationText,
+                                  messages, Context());
+  orvsepa::sepa::CheckHasBlocks(data, messages, Context());
   static_cast<void>(orvsepa::sepa::CheckParty(
       data.InitiatingParty(), messages, level,
       Context().CombinePath(orvsepa::sepa::kInitiatingPartySegment)));

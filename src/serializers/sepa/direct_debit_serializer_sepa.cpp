@@ -31,11 +31,11 @@ void WriteDebit(const EDebit& debit, EXMLGenElement& element) {
   orvsepa::sepa::WriteTransactionDetails(debit, element);
 }
 
-// The creditor has a name only; "Cdtr" is written even when it stays empty.
+// The creditor has a name only; "Cdtr" is required and written even when it
+// stays empty, which the schema allows.
 void WriteCreditor(const EPayment& payment, EXMLGenElement& element) {
-  EXMLGenElement& creditor = element["Cdtr"];
-  if (!payment.CreditorName().IsEmpty())
-    creditor["Nm"] <<= SepaText(payment.CreditorName());
+  orvsepa::sepa::WriteOptionalText(element["Cdtr"], "Nm",
+                                   payment.CreditorName());
 }
 
 void WritePayment(const EPayment& payment, EXMLGenElement& element) {

@@ -29,23 +29,21 @@ void WriteRoot(EInetOStream& stream, bool utf8_in_header,
 
 void WriteOther(const EOther& other, EXMLGenElement& element) {
   element["Id"] <<= SepaText(other.Identification());
-  // SchmeNm is written even without a scheme name, then empty.
-  EXMLGenElement& scheme = element["SchmeNm"];
-  if (const EOther::CSchemeName* name = other.SchemeName()) {
-    if (dynamic_cast<const EOther::CSchemeNameCode*>(name))
-      scheme["Cd"] <<= EVariant(name->Code());
-    else if (dynamic_cast<const EOther::CSchemeNameProprietary*>(name))
-      scheme["Prtry"] <<= EVariant(name->Code());
-  }
-  if (!other.Issuer().IsEmpty()) element["Issr"] <<= SepaText(other.Issuer());
+  // SchmeNm holds a choice: without a scheme name of a known kind it is left
+  // out rather than written empty.
+  const EOther::CSchemeName* name = other.SchemeName();
+  if (dynamic_cast<const EOther::CSchemeNameCode*>(name))
+    element["SchmeNm"]["Cd"] <<= EVariant(name->Code());
+  else if (dynamic_cast<const EOther::CSchemeNameProprietary*>(name))
+    element["SchmeNm"]["Prtry"] <<= EVariant(name->Code());
+  WriteOptionalText(element, "Issr", other.Issuer());
 }
 
 void WriteBirth(
     const EPaymentData::CPrivateIdentification::CDateAndPlaceOfBirth& birth,
     EXMLGenElement& element) {
   element["BirthDt"] <<= DateText(birth.BirthDate());
-  if (!birth.ProvinceOfBirth().IsEmpty())
-    element["PrvcOfBirth"] <<= SepaText(birth.ProvinceOfBirth());
+  WriteOptionalText(element, "PrvcOfBirth", birth.ProvinceOfBirth());
   element["CityOfBirth"] <<= SepaText(birth.CityOfBirth());
   element["CtryOfBirth"] <<= SepaText(birth.CountryOfBirth());
 }
@@ -83,8 +81,23 @@ void WriteRemittance(const ETransaction::CRemittanceInformation& remittance,
     // Only the unstructured kind has an XML form here; others are skipped.
     const auto* text =
         dynamic_cast<const EUnstructured*>(remittance.Information(i));
-    if (text) element.Add("Ustrd") <<= SepaText(text->Data());
+    const Chaine written =
+        text ? EPaymentSerializerTools::ToSEPAChars(text->Data()) : Chaine();
+    if (!written.IsEmpty()) element.Add("Ustrd") <<= EVariant(written);
   }
+}
+
+// True when some information of remittance has a text to write.
+bool HasWrittenText(const ETransaction::CRemittanceInformation& remittance) {
+  using EUnstructured =
+      ETransaction::CRemittanceInformation::CUnstructuredInformation;
+  for (unsigned int i = 0; i < remittance.InformationCount(); ++i) {
+    const auto* text =
+        dynamic_cast<const EUnstructured*>(remittance.Information(i));
+    if (text && !EPaymentSerializerTools::ToSEPAChars(text->Data()).IsEmpty())
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -106,6 +119,12 @@ void WriteDocument(EInetOStream& stream, bool end_of_line, bool utf8_in_header,
 
 EVariant SepaText(const Chaine& text) {
   return EVariant(EPaymentSerializerTools::ToSEPAChars(text));
+}
+
+void WriteOptionalText(EXMLGenElement& parent, const char* name,
+                       const Chaine& text) {
+  const Chaine written = EPaymentSerializerTools::ToSEPAChars(text);
+  if (!written.IsEmpty()) parent[name] <<= EVariant(written);
 }
 
 EVariant AmountText(const ECurrency& amount) {
@@ -159,7 +178,10 @@ void WriteGroupHeader(const EPaymentData& data,
   header["MsgId"] <<= SepaText(data.MessageIdentification());
   header["CreDtTm"] <<= EVariant(creation_date_time);
   header["NbOfTxs"] <<= CountValue(data.TransactionCount());
-  header["CtrlSum"] <<= AmountText(data.ControlSum());
+  // Optional, and a decimal number: a zero sum, written as no text, is left
+  // out.
+  if (data.ControlSum() != ECurrency())
+    header["CtrlSum"] <<= AmountText(data.ControlSum());
   WriteParty(data.InitiatingParty(), header["InitgPty"]);
 }
 
@@ -172,7 +194,8 @@ void WritePaymentHead(const EPaymentInformation& payment,
   if (payment.HasBatchBooking())
     element["BtchBookg"] <<= FlagValue(payment.BatchBooking());
   element["NbOfTxs"] <<= CountValue(payment.TransactionCount());
-  element["CtrlSum"] <<= AmountText(payment.ControlSum());
+  if (payment.ControlSum() != ECurrency())
+    element["CtrlSum"] <<= AmountText(payment.ControlSum());
 }
 
 void WriteChargeBearer(const EPaymentInformation& payment,
@@ -183,7 +206,7 @@ void WriteChargeBearer(const EPaymentInformation& payment,
 
 void WriteParty(const EPaymentData::CIdentifiedParty& party,
                 EXMLGenElement& element) {
-  if (!party.Name().IsEmpty()) element["Nm"] <<= SepaText(party.Name());
+  WriteOptionalText(element, "Nm", party.Name());
   if (const EPaymentData::CIdentification* identification =
           party.Identification())
     WriteIdentification(*identification, element);
@@ -191,15 +214,14 @@ void WriteParty(const EPaymentData::CIdentifiedParty& party,
 
 void WriteIdentification(const EPaymentData::CIdentification& identification,
                          EXMLGenElement& element) {
-  EXMLGenElement& id = element["Id"];
   if (const auto* organisation =
           dynamic_cast<const EPaymentData::COrganisationIdentification*>(
               &identification)) {
-    WriteOrganisation(*organisation, id["OrgId"]);
+    WriteOrganisation(*organisation, element["Id"]["OrgId"]);
   } else if (const auto* person =
                  dynamic_cast<const EPaymentData::CPrivateIdentification*>(
                      &identification)) {
-    WritePrivate(*person, id["PrvtId"]);
+    WritePrivate(*person, element["Id"]["PrvtId"]);
   }
 }
 
@@ -235,8 +257,7 @@ void WritePaymentIdentification(const ETransaction& transaction,
   const ETransaction::CPaymentIdentification& references =
       transaction.PaymentIdentification();
   EXMLGenElement& id = element["PmtId"];
-  if (!references.InstructionIdentification().IsEmpty())
-    id["InstrId"] <<= SepaText(references.InstructionIdentification());
+  WriteOptionalText(id, "InstrId", references.InstructionIdentification());
   id["EndToEndId"] <<= SepaText(references.EndToEndIdentification());
 }
 
@@ -247,8 +268,9 @@ void WriteTransactionDetails(const ETransaction& transaction,
   for (unsigned int i = 0; i < transaction.RegulatoryReportingCount(); ++i)
     WriteRegulatoryReporting(transaction.RegulatoryReporting(i),
                              element.Add("RgltryRptg"));
-  if (const ETransaction::CRemittanceInformation* remittance =
-          transaction.RemittanceInformation())
+  const ETransaction::CRemittanceInformation* remittance =
+      transaction.RemittanceInformation();
+  if (remittance && HasWrittenText(*remittance))
     WriteRemittance(*remittance, element["RmtInf"]);
 }
 

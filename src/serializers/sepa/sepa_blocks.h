@@ -34,6 +34,10 @@ void WriteDocument(EInetOStream& stream, bool end_of_line, bool utf8_in_header,
 // Value formats.
 // Free text brought into the SEPA character set.
 EVariant SepaText(const Chaine& text);
+// The optional element name under parent with text brought into the SEPA set,
+// left out when nothing of the text remains: the schemas refuse empty texts.
+void WriteOptionalText(EXMLGenElement& parent, const char* name,
+                       const Chaine& text);
 // 2 decimals, "." as separator; zero gives the empty text.
 EVariant AmountText(const ECurrency& amount);
 EVariant CountValue(unsigned int count);
@@ -49,11 +53,12 @@ const char* ChargeBearerText(
     EPaymentData::CPaymentInformation::ChargeBearerCode charge_bearer);
 
 // GrpHdr under initiation: identification, creation_date_time (already
-// formatted), counts, control sum and initiating party.
+// formatted), counts, control sum (left out when zero) and initiating party.
 void WriteGroupHeader(const EPaymentData& data,
                       const Chaine& creation_date_time,
                       EXMLGenElement& initiation);
-// PmtInfId, PmtMtd, BtchBookg (when set), NbOfTxs and CtrlSum of a block.
+// PmtInfId, PmtMtd, BtchBookg (when set), NbOfTxs and CtrlSum (unless zero)
+// of a block.
 void WritePaymentHead(const EPaymentData::CPaymentInformation& payment,
                       EXMLGenElement& element);
 // ChrgBr, unless the charge bearer writes no element.
@@ -63,7 +68,8 @@ void WriteChargeBearer(const EPaymentData::CPaymentInformation& payment,
 // The name and identification of a party into element.
 void WriteParty(const EPaymentData::CIdentifiedParty& party,
                 EXMLGenElement& element);
-// "Id" with the organisation ("OrgId") or private ("PrvtId") identification.
+// "Id" with the organisation ("OrgId") or private ("PrvtId") identification;
+// nothing for an identification of another kind, which has no XML form.
 void WriteIdentification(const EPaymentData::CIdentification& identification,
                          EXMLGenElement& element);
 // FinInstnId with the BIC. An agent without BIC is written with the other
@@ -86,7 +92,8 @@ void WritePaymentIdentification(
     const EPaymentData::CPaymentInformation::CTransactionInformation&
         transaction,
     EXMLGenElement& element);
-// Purp, RgltryRptg and RmtInf, the last elements of a transaction.
+// Purp, RgltryRptg and RmtInf (when it holds a text), the last elements of a
+// transaction.
 void WriteTransactionDetails(
     const EPaymentData::CPaymentInformation::CTransactionInformation&
         transaction,

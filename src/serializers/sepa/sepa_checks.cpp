@@ -1,6 +1,7 @@
 #include "serializers/sepa/sepa_checks.h"
 
 #include "orvsepa/serializers/payment_serializer_tools.h"
+#include "serializers/sepa/sepa_schema_rules.h"
 
 namespace orvsepa::sepa {
 namespace {
@@ -56,6 +57,7 @@ bool CheckParty(const EPaymentData::CIdentifiedParty& party,
         CheckIdentification(*identification, messages, level,
                             context.CombinePath("Identification")));
   }
+  CheckWrittenParty(party, party.Identification(), messages, context);
   return PassesLevel(messages, level);
 }
 
@@ -125,6 +127,11 @@ void CheckAgentBIC(const EBIC& bic, AgentOf owner, EMessages& messages,
                                "diteur n'est pas valide",
                       context);
   }
+}
+
+void CheckAgentBICForm(const EBIC& bic, AgentOf owner, EMessages& messages,
+                       const Chaine& context) {
+  if (!bic.IsEmpty()) CheckAgentBIC(bic, owner, messages, context);
 }
 
 void CheckRemittanceTexts(const ETransaction& transaction, EMessages& messages,

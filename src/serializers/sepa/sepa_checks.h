@@ -28,6 +28,16 @@ inline constexpr const char kCreditorSegment[] =
 inline constexpr const char kUltimateCreditorSegment[] =
     "Cr\xE9"
     "diteur final";
+inline constexpr const char kCreditorSchemeSegment[] =
+    "Identification du cr\xE9"
+    "diteur";
+inline constexpr const char kOriginalCreditorSchemeSegment[] =
+    "Anciennes donn\xE9"
+    "es cr\xE9"
+    "diteur";
+inline constexpr const char kOriginalDebtorAgentSegment[] =
+    "Ancienne banque d\xE9"
+    "biteur";
 
 // True when no finding of messages counts at level.
 [[nodiscard]] bool PassesLevel(const EMessages& messages,
@@ -43,7 +53,8 @@ Chaine TransactionContext(const Chaine& block, const Chaine& party_name,
                           unsigned int index);
 
 // Refused characters in the name, then the identification under
-// "Identification". Returns PassesLevel() of the whole collection.
+// "Identification", then the written form of both (CheckWrittenParty).
+// Returns PassesLevel() of the whole collection.
 [[nodiscard]] bool CheckParty(const EPaymentData::CIdentifiedParty& party,
                               EMessages& messages,
                               EMessages::QualityLevel level,
@@ -68,6 +79,9 @@ enum class AgentOf { kDebtor, kCreditor };
 // A missing BIC (warning) or an invalid one (error).
 void CheckAgentBIC(const EBIC& bic, AgentOf owner, EMessages& messages,
                    const Chaine& context);
+// An optional agent: only a BIC that is given and not valid (error).
+void CheckAgentBICForm(const EBIC& bic, AgentOf owner, EMessages& messages,
+                       const Chaine& context);
 // Refused characters in each unstructured remittance text.
 void CheckRemittanceTexts(
     const EPaymentData::CPaymentInformation::CTransactionInformation&

@@ -171,13 +171,16 @@ std::vector<RuleCase> RuleCases() {
        {Line(kWarning, kNameRefused,
              "Export SEPA\\DUPONT SARL\\Cr\xE9"
              "diteur final")}},
-      {"TransferUltimateDebtorIsNotChecked",
+      // The file carries it as it carries the block's ultimate debtor.
+      {"TransferUltimateDebtorIsChecked",
        [](ECtBlock&, ECtTransfer& t) {
          ECtBlock::CUltimateDebtor ultimate;
          ultimate.SetName(kRefused);
          t.SetUltimateDebtor(&ultimate);
        },
-       {}},
+       {Line(kWarning, kNameRefused,
+             "Export SEPA\\DUPONT SARL\\D\xE9"
+             "biteur final")}},
       {"TransferIdentificationsAreNotChecked",
        [](ECtBlock&, ECtTransfer& t) {
          t.PaymentIdentification().SetInstructionIdentification("A_1");

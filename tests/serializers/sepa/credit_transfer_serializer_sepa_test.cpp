@@ -167,7 +167,7 @@ TEST_F(CreditTransferSerializerSEPATest, DocumentWithoutBlockHasHeaderOnly) {
   EXPECT_EQ(initiation->ChildNames(), (Strings{"GrpHdr"}));
   EXPECT_EQ(Lines(*initiation->Child("GrpHdr")),
             (Strings{"MsgId=MSG-0001", "CreDtTm=2013-05-02T10:15:30.123+02:00",
-                     "NbOfTxs=0", "CtrlSum=", "InitgPty/Nm=SOCIETE EXEMPLE"}));
+                     "NbOfTxs=0", "InitgPty/Nm=SOCIETE EXEMPLE"}));
 }
 
 TEST_F(CreditTransferSerializerSEPATest, TwoBlocksKeepTheirOrderAndCounts) {
@@ -211,9 +211,6 @@ struct ElementCase {
   // "B/" for the block's PmtInf.
   const char* path;
   std::optional<Strings> lines;
-  // A document that the export rules accept while the schema refuses it,
-  // because of a limit those rules do not check.
-  bool schema_gap = false;
 };
 
 const XmlNode* Select(const XmlNode& root, std::string path) {
@@ -316,13 +313,13 @@ std::vector<ElementCase> ElementCases() {
        "T/PmtId", Strings{"InstrId=INSTR-1", "EndToEndId=FACT-12"}},
       {"NoAmountValue",
        [](ECtBlock&, ECtTransfer& t) { t.Amount().SetValue(nullptr); }, "T/Amt",
-       Strings{}, false},
+       std::nullopt},
       {"AmountOfAnotherKind",
        [](ECtBlock&, ECtTransfer& t) {
          OtherAmount other;
          t.Amount().SetValue(&other);
        },
-       "T/Amt", Strings{}, true},
+       "T/Amt", std::nullopt},
       {"AmountRoundedToCents",
        [](ECtBlock&, ECtTransfer& t) {
          t.SetInstructedAmount(ECurrency::FromRaw(40), "EUR");
@@ -401,8 +398,7 @@ std::vector<ElementCase> ElementCases() {
                "Id/PrvtId/DtAndPlcOfBirth/PrvcOfBirth=Isere",
                "Id/PrvtId/DtAndPlcOfBirth/CityOfBirth=Saint-Etienne",
                "Id/PrvtId/DtAndPlcOfBirth/CtryOfBirth=FR",
-               "Id/PrvtId/Othr/Id=P-7",
-               "Id/PrvtId/Othr/SchmeNm=", "Id/PrvtId/Othr/Issr=MAIRIE"}},
+               "Id/PrvtId/Othr/Id=P-7", "Id/PrvtId/Othr/Issr=MAIRIE"}},
       {"PrivateWithOtherOnly",
        [](ECtBlock&, ECtTransfer& t) {
          EPaymentData::CPrivateIdentification person;
@@ -420,7 +416,7 @@ std::vector<ElementCase> ElementCases() {
          OtherIdentification other;
          t.Creditor().EPaymentData::CIdentifiedParty::SetIdentification(&other);
        },
-       "T/Cdtr", Strings{"Nm=DUPONT SARL", "Id="}, true},
+       "T/Cdtr", Strings{"Nm=DUPONT SARL"}},
       {"PartyWithoutNameOrIdentification",
        [](ECtBlock&, ECtTransfer& t) { t.SetCreditorName(""); }, "T/Cdtr",
        Strings{}},
@@ -445,7 +441,7 @@ std::vector<ElementCase> ElementCases() {
        "T/Purp", Strings{"Cd=SALA"}},
       {"PurposeWithEmptyCode",
        [](ECtBlock&, ECtTransfer& t) { t.SetPurpose(Chaine()); }, "T/Purp",
-       Strings{"Cd="}, false},
+       Strings{"Cd="}},
       {"NoRemittanceInformation",
        [](ECtBlock&, ECtTransfer& t) { t.SetRemittanceInformation(nullptr); },
        "T/RmtInf", std::nullopt},
@@ -454,7 +450,16 @@ std::vector<ElementCase> ElementCases() {
          ETransaction::CRemittanceInformation empty;
          t.SetRemittanceInformation(&empty);
        },
-       "T/RmtInf", Strings{}},
+       "T/RmtInf", std::nullopt},
+      {"TextsThatTheConversionEmpties",
+       [](ECtBlock&, ECtTransfer& t) {
+         ETransaction::CRemittanceInformation remittance;
+         remittance.AddUnstructuredData("@@");
+         OtherInformation other;
+         remittance.Add(&other);
+         t.SetRemittanceInformation(&remittance);
+       },
+       "T/RmtInf", std::nullopt},
       {"TwoUnstructuredTextsAndAnotherKind",
        [](ECtBlock&, ECtTransfer& t) {
          ETransaction::CRemittanceInformation remittance;
@@ -485,7 +490,8 @@ TEST_F(CreditTransferSerializerSEPATest, WritesEachElementByItsPresenceRule) {
     }
     ECreditTransferSerializerSEPA serializer;
     EBankingDataValidationMessageCollection findings;
-    if (!c.schema_gap && orvsepa::test::XmllintAvailable() &&
+    // Whatever the check accepts, the schema accepts.
+    if (orvsepa::test::XmllintAvailable() &&
         serializer.CanExport(
             document, findings,
             EBankingDataValidationMessageCollection::QualityNormal)) {

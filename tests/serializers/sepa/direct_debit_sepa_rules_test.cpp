@@ -69,6 +69,12 @@ constexpr char kRemittanceRefused[] =
 
 // Contexts of the worked example (one block, debtor DUPONT SARL).
 constexpr char kRoot[] = "Export SEPA";
+constexpr char kSchemeParty[] =
+    "Export SEPA\\Identification du cr\xE9"
+    "diteur";
+constexpr char kSchemeIdentification[] =
+    "Export SEPA\\Identification du cr\xE9"
+    "diteur\\Identification";
 constexpr char kDebit[] = "Export SEPA\\DUPONT SARL";
 
 // Refused by the SEPA character set.
@@ -147,7 +153,9 @@ std::vector<RuleCase> BlockRuleCases() {
          scheme.SetIdentification(&organisation);
          b.SetCreditorSchemeIdentification(&scheme);
        },
-       {Line(kError, kIcsMissing, kRoot)}},
+       {Line(kError, kIcsMissing, kRoot),
+        Line(kError, "Le type d'identifiant n'est pas indiqu\xE9",
+             kSchemeIdentification)}},
       {"PrivateIdentificationWithoutOther",
        [](EDdBlock& b, EDdDebit&) {
          EDdBlock::CCreditorSchemeIdentification scheme;
@@ -165,9 +173,12 @@ std::vector<RuleCase> BlockRuleCases() {
       {"IcsInLowerCase",
        [](EDdBlock& b, EDdDebit&) { b.SetICS("fr72zzz123456"); },
        {Line(kError, kIcsInvalid, kRoot)}},
+      // The ICS is written as a private other identification, and its
+      // characters checked as those of one.
       {"IcsWithRefusedCharacters",
        [](EDdBlock& b, EDdDebit&) { b.SetICS("ICS_\xC9"); },
-       {Line(kError, kIcsInvalid, kRoot)}},
+       {Line(kError, kIcsInvalid, kRoot),
+        Line(kWarning, kIdentifierRefused, kSchemeIdentification)}},
       {"IcsWithItsOwnBusinessCode",
        [](EDdBlock& b, EDdDebit&) { b.SetICS("FR72ABC123456"); },
        {}},
@@ -201,14 +212,14 @@ std::vector<RuleCase> BlockRuleCases() {
        {Line(kWarning, kNameRefused,
              "Export SEPA\\Cr\xE9"
              "diteur final")}},
-      {"CreditorSchemeNameIsNotChecked",
+      {"CreditorSchemeNameIsChecked",
        [](EDdBlock& b, EDdDebit&) {
          EDdBlock::CCreditorSchemeIdentification scheme;
          scheme.SetName(kRefused);
          scheme.SetICS("FR72ZZZ123456");
          b.SetCreditorSchemeIdentification(&scheme);
        },
-       {}},
+       {Line(kWarning, kNameRefused, kSchemeParty)}},
   };
 }
 
@@ -234,13 +245,16 @@ std::vector<RuleCase> DebitRuleCases() {
        {Line(kWarning, kNameRefused,
              "Export SEPA\\DUPONT SARL\\D\xE9"
              "biteur final")}},
-      {"DebitUltimateCreditorIsNotChecked",
+      // The file carries it as it carries the block's ultimate creditor.
+      {"DebitUltimateCreditorIsChecked",
        [](EDdBlock&, EDdDebit& d) {
          EDdBlock::CUltimateCreditor ultimate;
          ultimate.SetName(kRefused);
          d.SetUltimateCreditor(&ultimate);
        },
-       {}},
+       {Line(kWarning, kNameRefused,
+             "Export SEPA\\DUPONT SARL\\Cr\xE9"
+             "diteur final")}},
       {"MissingDebtorBic",
        [](EDdBlock&, EDdDebit& d) { d.SetDebtorAgentBIC(EBIC()); },
        {Line(kWarning, kDebtorBicMissing, kDebit)}},

@@ -220,7 +220,7 @@ TEST_F(DirectDebitSerializerSEPATest, DocumentWithoutBlockHasHeaderOnly) {
   EXPECT_EQ(initiation->ChildNames(), (Strings{"GrpHdr"}));
   EXPECT_EQ(Lines(*initiation->Child("GrpHdr")),
             (Strings{"MsgId=PRLV-0001", "CreDtTm=2013-05-02T10:15:30.123+02:00",
-                     "NbOfTxs=0", "CtrlSum=", "InitgPty/Nm=SOCIETE EXEMPLE"}));
+                     "NbOfTxs=0", "InitgPty/Nm=SOCIETE EXEMPLE"}));
 }
 
 TEST_F(DirectDebitSerializerSEPATest, TwoBlocksKeepTheirOrderAndCounts) {

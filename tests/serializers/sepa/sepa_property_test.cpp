@@ -41,15 +41,12 @@ void ExpectAcceptedFilesValid(RandomDocuments::Kind kind, uint64_t seed,
   EXPECT_GT(counts.strict_accepted, 0u);
 }
 
-// Disabled until the export checks refuse every document whose file the
-// schema refuses; run with --gtest_also_run_disabled_tests to see what they
-// still let through.
-TEST(SepaPropertyTest, DISABLED_AcceptedCreditTransfersAreSchemaValid) {
+TEST(SepaPropertyTest, AcceptedCreditTransfersAreSchemaValid) {
   ExpectAcceptedFilesValid(RandomDocuments::Kind::kCreditTransfer, 20260101,
                            "credit transfers");
 }
 
-TEST(SepaPropertyTest, DISABLED_AcceptedDirectDebitsAreSchemaValid) {
+TEST(SepaPropertyTest, AcceptedDirectDebitsAreSchemaValid) {
   ExpectAcceptedFilesValid(RandomDocuments::Kind::kDirectDebit, 20260102,
                            "direct debits");
 }
