@@ -1,13 +1,16 @@
 #include "platform/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
-#include <cstdlib>
+#include <cstdio>
 #include <system_error>
 #include <vector>
 
@@ -59,27 +62,30 @@ bool WriteAll(int fd, const std::string& content) {
   return true;
 }
 
-// A symbolic link is replaced by writing to what it points at, so that a
-// settings file kept elsewhere through a link stays where it is.
-std::string ResolveTarget(const std::string& path) {
-  struct stat info;
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) return path;
-  std::string target(resolved);
-  std::free(resolved);
-  return target;
+constexpr char kTemporaryMark[] = ".orvsepa-";
+constexpr char kTemporaryEnd[] = ".tmp";
+constexpr int kMaxLinks = 40;  // as Linux follows at most
+
+// The text of the symbolic link at path; false when path is no link.
+bool ReadLink(const std::string& path, std::string* text) {
+  std::vector<char> buffer(256);
+  for (;;) {
+    const ssize_t length =
+        ::readlink(path.c_str(), buffer.data(), buffer.size());
+    if (length < 0) return false;
+    if (static_cast<size_t>(length) < buffer.size()) {
+      text->assign(buffer.data(), static_cast<size_t>(length));
+      return true;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
 }
 
 // Creates a temporary file beside target with a name no other writer uses,
 // exclusively.
 int CreateTemporary(const std::string& target, std::string* temporary) {
-  static std::atomic<unsigned> counter{0};
-  const std::string prefix =
-      FolderOf(target) + "/." + LastComponentOf(target) + ".";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    *temporary = prefix + std::to_string(::getpid()) + "-" +
-                 std::to_string(counter++) + ".tmp";
+    *temporary = TemporaryNameFor(target);
     const int fd = Retry([&] {
       return ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                     0666);
@@ -90,6 +96,95 @@ int CreateTemporary(const std::string& target, std::string* temporary) {
 }
 
 }  // namespace
+
+std::string WriteTargetOf(const std::string& path, int* error) {
+  // Each link is followed by its own text, so that a dangling one leads to
+  // the file it would create, not to a new file in the link's place.
+  *error = 0;
+  std::string target = path;
+  std::string text;
+  for (int links = 0; ReadLink(target, &text); ++links) {
+    if (links == kMaxLinks) {
+      *error = ELOOP;
+      return std::string();
+    }
+    target = !text.empty() && text[0] == '/' ? text
+                                             : JoinPath(FolderOf(target), text);
+  }
+  return target;
+}
+
+bool IsMarkedReadOnly(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (info.st_uid == ::geteuid()) return (info.st_mode & S_IWUSR) == 0;
+  if (info.st_gid == ::getegid()) return (info.st_mode & S_IWGRP) == 0;
+  return (info.st_mode & S_IWOTH) == 0;
+}
+
+std::string TemporaryNameFor(const std::string& target) {
+  static std::atomic<unsigned> counter{0};
+  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  char suffix[80];
+  std::snprintf(suffix, sizeof suffix, "%s%ld-%u-%06llx%s", kTemporaryMark,
+                static_cast<long>(::getpid()), counter.fetch_add(1),
+                static_cast<unsigned long long>(now) & 0xFFFFFFu,
+                kTemporaryEnd);
+  return JoinPath(FolderOf(target), "." + LastComponentOf(target) + suffix);
+}
+
+bool IsTemporaryName(const std::string& name) {
+  // ".<name>.orvsepa-<pid>-<sequence>-<clock>.tmp", the parts in digits.
+  const std::string end(kTemporaryEnd);
+  if (name.size() < 2 || name[0] != '.' || name.size() < end.size() ||
+      name.compare(name.size() - end.size(), end.size(), end) != 0) {
+    return false;
+  }
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string::npos || mark == 0) return false;
+  const size_t first = mark + sizeof kTemporaryMark - 1;
+  const std::string parts =
+      name.substr(first, name.size() - end.size() - first);
+  int dashes = 0;
+  for (char c : parts) {
+    if (c == '-') {
+      ++dashes;
+    } else if (!std::isxdigit(static_cast<unsigned char>(c))) {
+      return false;
+    }
+  }
+  return dashes == 2 && parts.front() != '-' && parts.back() != '-' &&
+         parts.find("--") == std::string::npos;
+}
+
+void RemoveStaleTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const std::time_t now = std::time(nullptr);
+  const uid_t user = ::geteuid();
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name(entry->d_name);
+    if (!IsTemporaryName(name)) continue;
+    // lstat: a link is never followed, nor removed.
+    const std::string path = JoinPath(folder, name);
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_uid != user || now - info.st_mtime <= kStaleTemporaryAge) {
+      continue;
+    }
+    (void)::unlink(path.c_str());
+  }
+  ::closedir(dir);
+}
+
+void SyncFolder(const std::string& folder) {
+  const int fd = Retry([&] {
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  });
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
+}
 
 PathKind KindOfPath(const std::string& path, int* error) {
   struct stat info;
@@ -186,8 +281,24 @@ bool CreateFolders(const std::string& folder, std::string* error) {
 
 bool WriteFileAtomically(const std::string& path, const std::string& content,
                          std::string* error) {
-  const std::string target = ResolveTarget(path);
+  int link_error = 0;
+  const std::string target = WriteTargetOf(path, &link_error);
+  if (link_error != 0) {
+    *error = Message(
+        "Impossible d'\xE9"
+        "crire le fichier",
+        path, link_error);
+    return false;
+  }
+  if (IsMarkedReadOnly(target)) {
+    *error = std::string(
+                 "Impossible d'\xE9"
+                 "crire le fichier ") +
+             path + " : le fichier est en lecture seule";
+    return false;
+  }
   if (!CreateFolders(FolderOf(target), error)) return false;
+  RemoveStaleTemporaries(FolderOf(target));
   std::string temporary;
   const int fd = CreateTemporary(target, &temporary);
   if (fd < 0) {
@@ -213,6 +324,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& content,
     ok = false;
     saved = errno;
   }
+  if (ok) SyncFolder(FolderOf(target));
   if (!ok) {
     ::unlink(temporary.c_str());
     *error = Message(

@@ -4,50 +4,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "platform/file_error.h"
+#include "platform/file_system.h"
 
 namespace {
 
 using orvsepa::FileError;
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return std::string();
-  return path.substr(0, slash + 1);
-}
-
-std::string BaseNameOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A name no other stream of this or another process is using at the same
-// moment; the file is created exclusively, so a clash only costs another try.
-std::string TemporaryName(const std::string& target) {
-  static std::atomic<unsigned> counter{0};
-  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-  char suffix[64];
-  std::snprintf(suffix, sizeof suffix, ".%ld.%u.%06llx.tmp",
-                static_cast<long>(getpid()), counter.fetch_add(1),
-                static_cast<unsigned long long>(now) & 0xFFFFFFu);
-  return FolderOf(target) + "." + BaseNameOf(target) + suffix;
-}
-
-// A symbolic link is replaced by what it names, so that the link stays a link.
-std::string ResolveTarget(const std::string& path) {
-  struct stat info;
-  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char resolved[PATH_MAX];
-  if (realpath(path.c_str(), resolved) == nullptr) return path;
-  return resolved;
+// Where the file goes: the target, or what its links name (see WriteTargetOf).
+std::string TargetOf(const Chaine& file_name) {
+  int error = 0;
+  std::string target = orvsepa::WriteTargetOf(file_name.ToUtf8(), &error);
+  if (error != 0) throw FileError(orvsepa::kCannotCreate, file_name, error);
+  return target;
 }
 
 }  // namespace
@@ -56,14 +29,21 @@ EInetFileOStream::EInetFileOStream(const Chaine& fileName, bool append,
                                    EInetEncodedBuffer::eType encoding)
     : EInetOStream(encoding),
       file_name_(fileName),
-      target_path_(ResolveTarget(fileName.ToUtf8())),
+      target_path_(TargetOf(fileName)),
       uncaught_at_start_(std::uncaught_exceptions()) {
   struct stat info;
   if (stat(target_path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     throw FileError(orvsepa::kCannotCreate, file_name_, EISDIR);
   }
+  // Replacing the file would succeed, the folder being writable, but its mode
+  // says it must not change.
+  if (orvsepa::IsMarkedReadOnly(target_path_)) {
+    throw FileError(orvsepa::kCannotSave, file_name_,
+                    Chaine("le fichier est en lecture seule"));
+  }
+  orvsepa::RemoveStaleTemporaries(orvsepa::FolderOf(target_path_));
   for (int attempt = 0; fd_ < 0; ++attempt) {
-    temporary_path_ = TemporaryName(target_path_);
+    temporary_path_ = orvsepa::TemporaryNameFor(target_path_);
     fd_ = open(temporary_path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                0666);
     if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
@@ -165,6 +145,8 @@ void EInetFileOStream::Close() {
     Fail(orvsepa::kCannotSave, errno);
   }
   temporary_path_.clear();
+  // The new name reaches the disk too, so that a power loss keeps the file.
+  orvsepa::SyncFolder(orvsepa::FolderOf(target_path_));
 }
 
 void EInetFileOStream::Fail(const char* what, int error) {

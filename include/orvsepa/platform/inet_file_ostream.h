@@ -19,8 +19,15 @@
 // previous file stays untouched and nothing partial is left. Once a step has
 // failed, every later operation, Close() and the destructor included, raises
 // the same EInetException again, so that the failure cannot pass unnoticed. A
-// replaced file keeps its permissions; a symbolic link is written through. File
-// names are Windows-1252 texts, given to the system in UTF-8.
+// replaced file keeps its permissions; a file whose mode marks it read-only for
+// the user is refused ("le fichier est en lecture seule"), although its folder
+// would let it be replaced. A symbolic link is written through to the file it
+// names, which is created when missing, as a plain open would do: the link
+// stays a link. The temporary file is named ".<name>.orvsepa-<...>.tmp"; those
+// of the folder older than a day, left by killed writers, are removed when a
+// stream is created there. After the rename the folder is synced, so that the
+// new file survives a power loss. File names are Windows-1252 texts, given to
+// the system in UTF-8.
 //
 // Example:
 //   EInetFileOStream stream(fileName, false, EInetEncodedBuffer::EncodingUTF8);
