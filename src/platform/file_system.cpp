@@ -130,7 +130,12 @@ std::string TemporaryNameFor(const std::string& target) {
                 static_cast<long>(::getpid()), counter.fetch_add(1),
                 static_cast<unsigned long long>(now) & 0xFFFFFFu,
                 kTemporaryEnd);
-  return JoinPath(FolderOf(target), "." + LastComponentOf(target) + suffix);
+  // Appended piece by piece: the optimised g++ build warns falsely of an
+  // overlap on "." + name.
+  std::string name(1, '.');
+  name.append(LastComponentOf(target));
+  name.append(suffix);
+  return JoinPath(FolderOf(target), name);
 }
 
 bool IsTemporaryName(const std::string& name) {
