@@ -172,49 +172,42 @@ std::string Written(Serializer& serializer, const Document& document) {
   return std::string(stream.Content());
 }
 
-template <typename Serializer>
-std::function<std::string()> CreditTransfersThrough(
-    bool several_blocks, std::function<void(Serializer&)> set = {}) {
-  return [several_blocks, set] {
+// What a serializer of that type, set as given, writes for the document made
+// by make.
+template <typename Serializer, typename Document>
+std::function<std::string()> Through(
+    Document (*make)(bool), bool several_blocks,
+    std::function<void(Serializer&)> set = {}) {
+  return [make, several_blocks, set] {
     Serializer serializer;
     if (set) set(serializer);
-    return Written(serializer, CreditTransfers(several_blocks));
-  };
-}
-
-template <typename Serializer>
-std::function<std::string()> DirectDebitsThrough(
-    bool several_blocks, std::function<void(Serializer&)> set = {}) {
-  return [several_blocks, set] {
-    Serializer serializer;
-    if (set) set(serializer);
-    return Written(serializer, DirectDebits(several_blocks));
+    return Written(serializer, make(several_blocks));
   };
 }
 
 std::vector<GoldenCase> Cases() {
   return {
       {"credit-transfers.pain.001.001.03.xml",
-       CreditTransfersThrough<ECreditTransferSerializerSEPA>(true)},
+       Through<ECreditTransferSerializerSEPA>(CreditTransfers, true)},
       {"credit-transfers.one-line.pain.001.001.03.xml",
-       CreditTransfersThrough<ECreditTransferSerializerSEPA>(
-           true,
+       Through<ECreditTransferSerializerSEPA>(
+           CreditTransfers, true,
            [](ECreditTransferSerializerSEPA& serializer) {
              serializer.SetEndOfLine(false);
              serializer.SetUTF8InHeader(false);
            })},
       {"credit-transfers.cfonb160.txt",
-       CreditTransfersThrough<ECreditTransferSerializerCFONB>(false)},
+       Through<ECreditTransferSerializerCFONB>(CreditTransfers, false)},
       {"credit-transfers.collectivites240.txt",
-       CreditTransfersThrough<ECreditTransferSerializerCollectivites>(false)},
+       Through<ECreditTransferSerializerCollectivites>(CreditTransfers, false)},
       {"credit-transfers.efci.txt",
-       CreditTransfersThrough<ECreditTransferSerializerEFCI>(false)},
+       Through<ECreditTransferSerializerEFCI>(CreditTransfers, false)},
       {"direct-debits.pain.008.001.02.xml",
-       DirectDebitsThrough<EDirectDebitSerializerSEPA>(true)},
+       Through<EDirectDebitSerializerSEPA>(DirectDebits, true)},
       {"direct-debits.cfonb160.txt",
-       DirectDebitsThrough<EDirectDebitSerializerCFONB>(false)},
+       Through<EDirectDebitSerializerCFONB>(DirectDebits, false)},
       {"direct-debits.collectivites240.txt",
-       DirectDebitsThrough<EDirectDebitSerializerCollectivites>(false)},
+       Through<EDirectDebitSerializerCollectivites>(DirectDebits, false)},
   };
 }
 
