@@ -29,6 +29,7 @@ extern const Command kShowCommand;
 extern const Command kCheckCommand;
 extern const Command kConvertCommand;
 extern const Command kDemoCommand;
+extern const Command kStatusCommand;
 
 // Reports a usage error of the running command: the reason, then where its
 // help is. Returns kFailure.

@@ -5,6 +5,7 @@
 #include "formats.h"
 #include "input_file.h"
 #include "orvsepa/serializers/credit_transfer_serializer.h"
+#include "orvsepa/serializers/sepa/payment_status_report.h"
 
 namespace orvsepa::tool {
 namespace {
@@ -16,9 +17,13 @@ int RunIdentify(const Console& console, const Arguments& arguments) {
       status = kFailure;
       continue;
     }
-    int format =
-        ECreditTransferSerializer::IdentifyFormat(*LibraryFileName(path));
-    if (format < 0) {
+    const Chaine name = *LibraryFileName(path);
+    int format = ECreditTransferSerializer::IdentifyFormat(name);
+    // A status report is XML too: its root tells it from a payment file.
+    if ((format < 0 || format == ECreditTransferSerializer::FormatSEPA) &&
+        EPaymentStatusReport::IsStatusReport(name)) {
+      console.Line(path + ": SEPA status report (pain.002)");
+    } else if (format < 0) {
       console.Line(path + ": not recognised");
       status = std::max<int>(status, kRefused);
     } else {
@@ -37,7 +42,8 @@ const Command kIdentifyCommand = {
     "print the format recognised from each file's content",
     "Prints one line per FILE: its name and the format recognised from its\n"
     "first characters (SEPA, CFONB (ETEBAC), Collectivit\xC3\xA9s, EFCI), or\n"
-    "\"not recognised\". A SEPA file is recognised by its XML declaration.\n"
+    "\"not recognised\". A SEPA file is recognised by its XML declaration,\n"
+    "a bank's payment status report (pain.002) by its root element.\n"
     "\n"
     "Exit status: 0 when every file was recognised, 1 when one was not, 2 "
     "when\n"

@@ -11,8 +11,8 @@ namespace orvsepa::tool {
 namespace {
 
 constexpr const Command* kCommands[] = {&kIdentifyCommand, &kShowCommand,
-                                        &kCheckCommand, &kConvertCommand,
-                                        &kDemoCommand};
+                                        &kCheckCommand,    &kConvertCommand,
+                                        &kStatusCommand,   &kDemoCommand};
 
 const Command* FindCommand(std::string_view name) {
   for (const Command* command : kCommands) {
@@ -27,7 +27,8 @@ void PrintToolHelp(std::ostream& out) {
          "       orvsepa --help | --version\n"
          "\n"
          "Looks at, checks and converts payment files: SEPA XML (pain.001,\n"
-         "pain.008), CFONB 160, public-sector 240 and EFCI.\n"
+         "pain.008), CFONB 160, public-sector 240 and EFCI, and the banks'\n"
+         "payment status reports (pain.002).\n"
          "\n"
          "Commands:\n";
   for (const Command* command : kCommands) {

@@ -13,8 +13,8 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-const char* const kCommands[] = {"identify", "show", "check", "convert",
-                                 "demo"};
+const char* const kCommands[] = {"identify", "show",   "check",
+                                 "convert",  "status", "demo"};
 
 using ToolUsageTest = ToolTest;
 
@@ -140,6 +140,7 @@ class ToolInputFileTest : public ToolTest {
     const Reading readings[] = {
         {"identify", {}},
         {"show", {}},
+        {"status", {}},
         {"check", {"--to", "sepa"}},
         {"convert", {"--to", "sepa", "-o", PathOf("out.xml")}},
     };

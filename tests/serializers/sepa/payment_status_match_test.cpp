@@ -10,48 +10,20 @@
 #include "orvsepa/platform/inet_memory_istream.h"
 #include "serializers/sepa/credit_transfer_sepa_documents.h"
 #include "serializers/sepa/direct_debit_sepa_documents.h"
+#include "serializers/sepa/status_report_documents.h"
 #include "serializers/sepa/status_report_fixtures.h"
 
 namespace {
 
-using orvsepa::test::ECtBlock;
-using orvsepa::test::ECtTransfer;
-using orvsepa::test::EDdBlock;
-using orvsepa::test::EDdDebit;
 using orvsepa::test::OriginalGroup;
 using orvsepa::test::ReadStatusReport;
+using orvsepa::test::SentBlock;
+using orvsepa::test::SentCreditTransfers;
+using orvsepa::test::SentDirectDebits;
+using orvsepa::test::SentTransfer;
 using orvsepa::test::StatusFixture;
 using orvsepa::test::StatusReportXml;
 using EReport = EPaymentStatusReport;
-
-ECtTransfer Transfer(const char* end_to_end, const char* amount,
-                     const char* instruction = "") {
-  ECtTransfer transfer = orvsepa::test::WorkedExampleTransfer();
-  transfer.SetEndToEndIdentification(end_to_end);
-  transfer.PaymentIdentification().SetInstructionIdentification(instruction);
-  transfer.SetInstructedAmount(ECurrency::FromText(amount), "EUR");
-  return transfer;
-}
-
-ECtBlock Block(const char* identification,
-               const std::vector<ECtTransfer>& transfers) {
-  ECtBlock block = orvsepa::test::WorkedExampleBlock();
-  block.SetPaymentInformationIdentification(identification);
-  for (const ECtTransfer& transfer : transfers) block.Add(transfer);
-  return block;
-}
-
-// The credit transfers the fixtures answer: rents and suppliers.
-ECreditTransferData SentCreditTransfers() {
-  ECreditTransferData document = orvsepa::test::WorkedExampleHeader();
-  document.SetMessageIdentification("VIR-2027-0001");
-  document.Add(Block("PMT-LOYERS", {Transfer("LOYER-01", "1200.00"),
-                                    Transfer("LOYER-02", "850.50", "INSTR-02"),
-                                    Transfer("LOYER-03", "430.00")}));
-  document.Add(Block("PMT-FOURN", {Transfer("FACT-1001", "99.90"),
-                                   Transfer("FACT-1002", "2500.00")}));
-  return document;
-}
 
 // The same document as the library writes it and reads it back.
 ECreditTransferData WrittenCreditTransfers() {
@@ -62,22 +34,6 @@ ECreditTransferData WrittenCreditTransfers() {
   EXPECT_TRUE(serializer.Import(read, stream))
       << serializer.LastError().ToUtf8();
   return read;
-}
-
-// The direct debits of the pending report.
-EDirectDebitData SentDirectDebits() {
-  EDirectDebitData document = orvsepa::test::DdWorkedExampleHeader();
-  document.SetMessageIdentification("PRL-2027-0001");
-  EDdBlock block = orvsepa::test::DdWorkedExampleBlock();
-  block.SetPaymentInformationIdentification("PRLV-JANV");
-  for (const char* end_to_end : {"ABO-17", "ABO-18"}) {
-    EDdDebit debit = orvsepa::test::DdWorkedExampleDebit();
-    debit.SetEndToEndIdentification(end_to_end);
-    debit.SetInstructedAmount(ECurrency::FromText("29.90"), "EUR");
-    block.Add(debit);
-  }
-  document.Add(block);
-  return document;
 }
 
 // One letter per transaction of the match: A accepted, R rejected, P pending.
@@ -185,9 +141,10 @@ TEST(EPaymentStatusMatch, AnOutcomeNamesItsTransactionInTheDocument) {
 ECreditTransferData EdgeDocument() {
   ECreditTransferData document = orvsepa::test::WorkedExampleHeader();
   document.SetMessageIdentification("VIR-2027-0001");
-  document.Add(Block("B1", {Transfer("X", "10", "I1"),
-                            Transfer("X", "20", "I2"), Transfer("Y", "30")}));
-  document.Add(Block("B2", {Transfer("Z", "40")}));
+  document.Add(SentBlock(
+      "B1", {SentTransfer("X", "10", "I1"), SentTransfer("X", "20", "I2"),
+             SentTransfer("Y", "30")}));
+  document.Add(SentBlock("B2", {SentTransfer("Z", "40")}));
   return document;
 }
 
