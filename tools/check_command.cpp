@@ -7,7 +7,7 @@
 namespace orvsepa::tool {
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--to", true}, {"--quality", true}};
+constexpr OptionSpec kOptions[] = {ORVSEPA_EXPORT_OPTION_SPECS};
 
 int RunCheck(const Console& console, const Arguments& arguments) {
   std::optional<ExportOptions> options = ParseExportOptions(console, arguments);
@@ -18,8 +18,9 @@ int RunCheck(const Console& console, const Arguments& arguments) {
   std::unique_ptr<ECreditTransferSerializer> serializer =
       AllocSerializer(console, format);
   if (serializer == nullptr) return kFailure;
-  return CheckExport(console, *serializer, format, *read.document,
-                     options->level)
+  const std::unique_ptr<ECreditTransferData> document = CompleteDocument(
+      console, arguments.Operands()[0], *read.document, options->header);
+  return CheckExport(console, *serializer, format, *document, options->level)
              ? kSuccess
              : kRefused;
 }
@@ -28,17 +29,19 @@ int RunCheck(const Console& console, const Arguments& arguments) {
 
 const Command kCheckCommand = {
     "check",
-    "FILE [--to FORMAT] [--quality low|normal|strict]",
+    "FILE [--to FORMAT] [--quality low|normal|strict] [header options]",
     "print the findings of exporting a credit transfer file",
     "Reads FILE and checks the export of its document in FORMAT (default: the\n"
     "file's own format). Prints one line per finding (level, context, text),\n"
     "then whether the export is allowed at the quality level: the one given,\n"
-    "or the one stored in the settings for FORMAT.\n"
+    "or the one stored in the settings for FORMAT. What the file lacks and a\n"
+    "SEPA file needs is made up as 'convert' makes it up.\n"
     "\n"
     "Options:\n"
     "  --to FORMAT         sepa, cfonb, collectivites or efci\n"
     "  --quality LEVEL     low (critical errors refuse), normal (errors too),\n"
-    "                      strict (every finding refuses)\n"
+    "                      strict (every finding "
+    "refuses)\n" ORVSEPA_HEADER_OPTIONS_HELP
     "\n"
     "The stored levels are kept in $XDG_CONFIG_HOME/orvsepa/BDQL_orvsepa.ini\n"
     "(~/.config/orvsepa when XDG_CONFIG_HOME is not set), in the section\n"

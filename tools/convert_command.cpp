@@ -8,9 +8,8 @@
 namespace orvsepa::tool {
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--to", true},
+constexpr OptionSpec kOptions[] = {ORVSEPA_EXPORT_OPTION_SPECS,
                                    {"-o", true},
-                                   {"--quality", true},
                                    {"--compact", false},
                                    {"--force", false}};
 
@@ -26,16 +25,18 @@ int RunConvert(const Console& console, const Arguments& arguments) {
     return UsageError(console, "'" + *out + "' cannot name the output file");
   }
 
-  ReadResult read = ReadCreditTransferFile(console, arguments.Operands()[0]);
+  const std::string& in = arguments.Operands()[0];
+  ReadResult read = ReadCreditTransferFile(console, in);
   if (read.status != kSuccess) return read.status;
+  const std::unique_ptr<ECreditTransferData> document =
+      CompleteDocument(console, in, *read.document, options->header);
   const CreditTransferFormat format = *options->format;
   std::unique_ptr<ECreditTransferSerializer> serializer =
       AllocSerializer(console, format);
   if (serializer == nullptr) return kFailure;
   serializer->SetEndOfLine(!arguments.Has("--compact"));
 
-  if (!CheckExport(console, *serializer, format, *read.document,
-                   options->level)) {
+  if (!CheckExport(console, *serializer, format, *document, options->level)) {
     if (!arguments.Has("--force")) {
       console.Error(*out + ": not written: the " + FormatName(format) +
                     " check refused the export (--force writes it anyway)");
@@ -46,12 +47,12 @@ int RunConvert(const Console& console, const Arguments& arguments) {
   }
   // Export writes a temporary file and renames it over OUT only once it is
   // complete, so a failure leaves no partial OUT and keeps an older one.
-  if (!serializer->Export(*read.document, *out_name)) {
+  if (!serializer->Export(*document, *out_name)) {
     console.Error(*out + ": not written: " + serializer->LastError().ToUtf8());
     return kFailure;
   }
   console.Line("Wrote " + *out + " (" + FormatName(format) + ", " +
-               DocumentSummary(*read.document) + ")");
+               DocumentSummary(*document) + ")");
   return kSuccess;
 }
 
@@ -59,12 +60,16 @@ int RunConvert(const Console& console, const Arguments& arguments) {
 
 const Command kConvertCommand = {
     "convert",
-    "FILE --to FORMAT -o OUT [--quality LEVEL] [--compact] [--force]",
+    "FILE --to FORMAT -o OUT [--quality LEVEL] [--compact] [--force] "
+    "[header options]",
     "read, check and write a credit transfer file in another format",
     "Reads FILE, checks the export of its document in FORMAT as 'check' does,\n"
-    "and writes OUT when the export is allowed. OUT is written whole or not\n"
-    "at all: a refused check or a failed write leaves no partial OUT, and an\n"
-    "existing OUT is kept.\n"
+    "and writes OUT when the export is allowed. What FILE lacks and a SEPA\n"
+    "file needs is made up, with a note on standard error: the message\n"
+    "identification, the creation time, the identification of a block (the\n"
+    "message's) and the end-to-end identification of a transfer\n"
+    "(NOTPROVIDED). OUT is written whole or not at all: a refused check or\n"
+    "a failed write leaves no partial OUT, and an existing OUT is kept.\n"
     "\n"
     "Options:\n"
     "  --to FORMAT         sepa, cfonb, collectivites or efci (required)\n"
@@ -74,7 +79,8 @@ const Command kConvertCommand = {
     "                      the settings for FORMAT)\n"
     "  --compact           no line ends: XML without indentation, records one\n"
     "                      after the other\n"
-    "  --force             write even when the check refuses the export\n"
+    "  --force             write even when the check refuses the "
+    "export\n" ORVSEPA_HEADER_OPTIONS_HELP
     "\n"
     "Exit status: 0 when OUT was written, 1 when the check refused the export\n"
     "or FILE is not a credit transfer file, 2 on a usage error or a file that\n"

@@ -24,6 +24,9 @@ std::optional<ExportOptions> ParseExportOptions(const Console& console,
       return std::nullopt;
     }
   }
+  std::optional<HeaderOptions> header = ParseHeaderOptions(console, arguments);
+  if (!header) return std::nullopt;
+  options.header = *header;
   return options;
 }
 

@@ -8,6 +8,7 @@
 
 #include "arguments.h"
 #include "console.h"
+#include "document_completion.h"
 #include "findings_report.h"
 #include "formats.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
@@ -15,14 +16,22 @@
 
 namespace orvsepa::tool {
 
-// The options --to FORMAT and --quality LEVEL, as given.
+// The options --to FORMAT, --quality LEVEL and those of the header, as given.
 struct ExportOptions {
   std::optional<CreditTransferFormat> format;
   std::optional<QualityLevel> level;
+  HeaderOptions header;
 };
 
-// Reads --to and --quality; reports a usage error and returns nullopt when
-// one of them names nothing known.
+// The options check and convert both take, for their tables of options.
+#define ORVSEPA_EXPORT_OPTION_SPECS                            \
+  {"--to", true}, {"--quality", true}, {"--message-id", true}, \
+      {"--created", true}, {"--issuer", true}, {               \
+    "--initiating-party", true                                 \
+  }
+
+// Reads --to, --quality and the header options; reports a usage error and
+// returns nullopt when one of them names nothing known.
 std::optional<ExportOptions> ParseExportOptions(const Console& console,
                                                 const Arguments& arguments);
 

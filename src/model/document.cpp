@@ -117,6 +117,8 @@ unsigned int EPaymentData::PaymentsCount() const {
 
 bool EPaymentData::HasPayment() const { return !payments_.empty(); }
 
+void EPaymentData::ClearPayments() { payments_.clear(); }
+
 const EPaymentData::CPaymentInformation* EPaymentData::Payment(
     unsigned int i) const {
   return payments_[i].get();

@@ -170,6 +170,10 @@ bool EPaymentData::CPaymentInformation::HasTransaction() const {
   return !transactions_.empty();
 }
 
+void EPaymentData::CPaymentInformation::ClearTransactions() {
+  transactions_.clear();
+}
+
 const EPaymentData::CPaymentInformation::CTransactionInformation*
 EPaymentData::CPaymentInformation::Transaction(unsigned int i) const {
   return transactions_[i].get();

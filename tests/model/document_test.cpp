@@ -384,6 +384,31 @@ TEST(EPaymentData, CountsAndControlSums) {
   EXPECT_EQ(document.ControlSum(), ECurrency(23.5));
 }
 
+TEST(EPaymentData, ClearingRemovesBlocksAndTransactionsOnly) {
+  FakeDocument document = HeaderOnlyDocument();
+  FakeBlock block;
+  block.SetPaymentInformationIdentification("B1");
+  FakeTransaction transaction;
+  transaction.SetAmount(ECurrency(7));
+  block.Add(transaction);
+  block.Add(transaction);
+  document.Add(block);
+
+  // A block taken out, changed and put back in place of the old ones.
+  FakeBlock changed(*static_cast<const FakeBlock*>(document.Payment(0)));
+  changed.ClearTransactions();
+  EXPECT_FALSE(changed.HasTransaction());
+  EXPECT_EQ(changed.ControlSum(), ECurrency(0));
+  EXPECT_EQ(changed.PaymentInformationIdentification(), "B1");
+  changed.Add(transaction);
+  document.ClearPayments();
+  EXPECT_FALSE(document.HasPayment());
+  EXPECT_EQ(document.ControlSum(), ECurrency(0));
+  document.Add(changed);
+  EXPECT_EQ(document.TransactionCount(), 1u);
+  EXPECT_EQ(document.MessageIdentification(), "MSG-1");
+}
+
 TEST(EPaymentData, StoresCopiesOfEverythingItIsGiven) {
   FakeDocument document = HeaderOnlyDocument();
   FakeBlock block;

@@ -55,10 +55,10 @@ TEST_F(ToolUsageTest, EachCommandHasItsHelp) {
       {{"show", "-h"}, "Usage: orvsepa show FILE\n\n"},
       {{"check", "some-file", "--help"},
        "Usage: orvsepa check FILE [--to FORMAT] [--quality "
-       "low|normal|strict]\n\n"},
+       "low|normal|strict] [header options]\n\n"},
       {{"convert", "--help"},
        "Usage: orvsepa convert FILE --to FORMAT -o OUT [--quality LEVEL] "
-       "[--compact] [--force]\n\n"},
+       "[--compact] [--force] [header options]\n\n"},
       {{"help", "demo"}, "Usage: orvsepa demo [DIR]\n\n"},
   };
   for (const Case& c : cases) {

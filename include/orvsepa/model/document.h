@@ -87,10 +87,14 @@ class ORVSEPA_EXPORT EPaymentData : public IBankingData {
   CInitiatingParty& InitiatingParty();
   const CInitiatingParty& InitiatingParty() const;
 
-  // Appends a Clone() of payment; the caller keeps its object.
+  // Appends a Clone() of payment; the caller keeps its object. A block once
+  // added does not change: to change one, copy the document, clear its blocks
+  // and add changed copies.
   void Add(const CPaymentInformation& payment);
   unsigned int PaymentsCount() const;
   bool HasPayment() const;
+  // Removes every block.
+  void ClearPayments();
 
  protected:
   // The block at index i; the document kinds expose it with their own block

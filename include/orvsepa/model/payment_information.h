@@ -127,10 +127,13 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation : public IBankingData {
   ChargeBearerCode ChargeBearer() const;
   void SetChargeBearer(ChargeBearerCode charge_bearer);
 
-  // Appends a Clone() of transaction; the caller keeps its object.
+  // Appends a Clone() of transaction; the caller keeps its object. As with
+  // blocks, a changed transaction is added anew after ClearTransactions().
   void Add(const CTransactionInformation& transaction);
   unsigned int TransactionCount() const;
   bool HasTransaction() const;
+  // Removes every transaction.
+  void ClearTransactions();
 
  protected:
   // Writes the service level into the held payment type information.
