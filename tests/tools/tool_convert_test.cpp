@@ -75,8 +75,8 @@ TEST_F(ToolConvertTest, TheDemosFixedWidthFilesBecomeValidSepaFiles) {
     EXPECT_THAT(written->MessageIdentification().ToUtf8(),
                 StartsWith("ORVSEPA:"));
     EXPECT_TRUE(written->CreationDateTime().IsSet());
-    EXPECT_EQ(written->Payment(0).PaymentInformationIdentification(),
-              written->MessageIdentification());
+    EXPECT_FALSE(
+        written->Payment(0).PaymentInformationIdentification().IsEmpty());
     EXPECT_EQ(written->TransactionCount(), 3u);
   }
   if (converted == 0) GTEST_SKIP() << "this build writes no fixed-width file";
@@ -90,16 +90,12 @@ TEST_F(ToolConvertTest, HeaderOptionsGoIntoTheWrittenFile) {
            "--message-id", "PAIE-2024-06", "--created", "2024-06-03T09:30:00Z",
            "--initiating-party", "ACME Paie"});
   EXPECT_EQ(run.status, 0) << run;
-  // Nothing of the header is made up; the block's identification still is.
-  EXPECT_THAT(run.err, Not(HasSubstr("message identification:")));
-  EXPECT_THAT(run.err, HasSubstr("has a block without identification"));
+  EXPECT_EQ(run.err, "");  // nothing made up
   std::unique_ptr<ECreditTransferData> written = ReadBack(out);
   ASSERT_NE(written, nullptr);
   EXPECT_EQ(written->MessageIdentification(), "PAIE-2024-06");
   EXPECT_EQ(written->CreationDateTime().Milliseconds(), 1717407000000);
   EXPECT_EQ(written->InitiatingParty().Name(), "ACME Paie");
-  EXPECT_EQ(written->Payment(0).PaymentInformationIdentification(),
-            "PAIE-2024-06");
 }
 
 TEST_F(ToolConvertTest, IssuerGoesIntoEveryBlockOfTheCfonbFile) {
@@ -113,10 +109,11 @@ TEST_F(ToolConvertTest, IssuerGoesIntoEveryBlockOfTheCfonbFile) {
   EXPECT_EQ(written->Payment(0).EmetteurCFONB(), "654321");
 }
 
-TEST_F(ToolConvertTest, TransfersWithoutReferenceAreNotProvided) {
+TEST_F(ToolConvertTest, BlocksAndTransfersWithoutReferenceGetOne) {
   if (!Writes(kSepa)) GTEST_SKIP() << "this build writes no SEPA file";
   std::unique_ptr<ECreditTransferData> document = SalariesDocument();
   Block block = SalariesBlock();
+  block.SetPaymentInformationIdentification("");
   block.ClearTransactions();
   Transfer transfer = SampleTransfer(
       "Claire Petit", "FR7610278060100002012340106", "CMCIFR2A", "", "2150.00");
@@ -131,10 +128,14 @@ TEST_F(ToolConvertTest, TransfersWithoutReferenceAreNotProvided) {
   EXPECT_EQ(run.status, 0) << run;
   EXPECT_THAT(run.err, HasSubstr("without end-to-end identification: "
                                  "NOTPROVIDED is used"));
+  EXPECT_THAT(run.err, HasSubstr("has a block without identification: the "
+                                 "message identification is used"));
   std::unique_ptr<ECreditTransferData> written = ReadBack(out);
   ASSERT_NE(written, nullptr);
   EXPECT_EQ(written->Payment(0).Transaction(0).EndToEndIdentification(),
             "NOTPROVIDED");
+  EXPECT_EQ(written->Payment(0).PaymentInformationIdentification(),
+            "ACME-2024-06-03");
 }
 
 TEST_F(ToolConvertTest, CheckMakesUpWhatConvertMakesUp) {
