@@ -804,3 +804,39 @@ TEST_F(CreditTransferSepaReaderTest, ReadsWhatTheWriterWrote) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file cut anywhere before its end is refused with a reason; only the
+// layout after the root may go without changing what is read.
+TEST(CreditTransferSepaReaderTruncation, AFileCutShortIsNeverReadInPart) {
+  ECreditTransferData written = orvsepa::test::WorkedExample();
+  ECtBlock second = orvsepa::test::WorkedExampleBlock();
+  second.SetPaymentInformationIdentification("LOT-2");
+  second.Add(orvsepa::test::WorkedExampleTransfer());
+  second.Add(orvsepa::test::WorkedExampleTransfer());
+  written.Add(second);
+  for (const bool laid_out : {true, false}) {
+    SCOPED_TRACE(laid_out ? "laid out" : "compact");
+    ECreditTransferSerializerSEPA serializer;
+    serializer.SetEndOfLine(laid_out);
+    const std::string whole = orvsepa::test::WriteToMemory(serializer, written);
+    const size_t root_end = whole.rfind('>') + 1;
+    for (size_t length = 0; length < whole.size(); ++length) {
+      ECreditTransferData read;
+      EInetMemoryIStream stream(whole.substr(0, length));
+      const bool imported = serializer.Import(read, stream);
+      if (length < root_end) {
+        ASSERT_FALSE(imported) << "cut at " << length;
+        ASSERT_FALSE(serializer.LastError().IsEmpty()) << "cut at " << length;
+        ASSERT_EQ(read.PaymentsCount(), 0u) << "cut at " << length;
+      } else {
+        ASSERT_TRUE(imported) << "cut at " << length;
+        ASSERT_EQ(read.PaymentsCount(), 2u);
+        ASSERT_EQ(read.TransactionCount(), 3u);
+      }
+    }
+  }
+}
+
+}  // namespace
