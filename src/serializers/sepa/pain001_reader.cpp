@@ -2,12 +2,11 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "orvsepa/platform/xml_reader.h"
 #include "serializers/sepa/sepa_blocks.h"
 #include "serializers/sepa/sepa_reader_blocks.h"
+#include "serializers/sepa/sepa_reader_header.h"
 #include "serializers/sepa/sepa_reader_message.h"
 
 namespace orvsepa::sepa {
@@ -36,92 +35,43 @@ EBlock::ChargeBearerCode ChargeBearerOf(const Chaine& code) {
 
 }  // namespace
 
-// What a file adds to a document, kept aside until the whole file has been
-// read, so that a refused file leaves the document as it was.
-class Pain001Reader::Staged {
- public:
-  explicit Staged(const ECreditTransferData& data)
-      : initiating_party_(data.InitiatingParty()) {}
-
-  std::optional<Chaine> message_identification;
-  std::optional<ETimeStamp> creation;
-  EPaymentData::CInitiatingParty& InitiatingParty() {
-    return initiating_party_;
-  }
-  std::vector<std::unique_ptr<EPayment>> payments;
-
-  void CommitTo(ECreditTransferData& data) const {
-    if (message_identification) {
-      data.SetMessageIdentification(*message_identification);
-    }
-    if (creation) data.SetCreationDateTime(*creation);
-    EPaymentData::CInitiatingParty& party = data.InitiatingParty();
-    party.SetName(initiating_party_.Name());
-    party.SetIdentification(initiating_party_.Identification());
-    party.SetPostalAddress(initiating_party_.PostalAddress());
-    for (const auto& payment : payments) data.Add(*payment);
-  }
-
- private:
-  EPaymentData::CInitiatingParty initiating_party_;
-};
-
 bool Pain001Reader::Import(ECreditTransferData& data, EInetIStream& stream,
                            Chaine& reason) const {
-  EXMLReader reader;
-  const EXMLElement* root =
-      reader.Read(&stream, EInetEncodedBuffer::EncodingNone);
-  if (root == nullptr) {
-    reason = RefusalText(Refusal{Refusal::kMalformed, "", reader.LastError()});
-    return false;
-  }
-  return Import(data, *root, reason);
+  return ReadMessage(stream, reason, [&](const EXMLElement& root) {
+    ReadInitiation(data, root);
+  });
 }
 
 bool Pain001Reader::Import(ECreditTransferData& data, const EXMLElement& root,
                            Chaine& reason) const {
-  try {
-    CheckRoot(root, kNamespaces, MessageKind::kCreditTransfer, kInitiation);
-    const EXMLElement& initiation = root[kInitiation];
-    Staged staged(data);
-    if (initiation.Exist("GrpHdr")) {
-      ReadGroupHeader(staged, initiation["GrpHdr"]);
-    }
-    const unsigned int count = initiation.Size("PmtInf");
-    unsigned long long transactions = 0;
-    ECurrency sum;
-    for (unsigned int i = 0; i < count; ++i) {
-      const Where where("PmtInf", i + 1);
-      auto payment = std::make_unique<EPayment>();
-      ReadPayment(*payment, initiation.Get("PmtInf", i), where);
-      transactions += payment->TransactionCount();
-      sum += payment->ControlSum();
-      staged.payments.push_back(std::move(payment));
-    }
-    const Where header("GrpHdr");
-    CheckTotals(ReadTotals(initiation["GrpHdr"], header), transactions, sum,
-                header);
-    staged.CommitTo(data);
-    return true;
-  } catch (const RefusalError& error) {
-    reason = RefusalText(error.refusal);
-    return false;
-  }
+  return ReadMessage(root, reason, [&](const EXMLElement& document) {
+    ReadInitiation(data, document);
+  });
 }
 
-void Pain001Reader::ReadGroupHeader(Staged& staged,
-                                    const EXMLElement& header) const {
+void Pain001Reader::ReadInitiation(ECreditTransferData& data,
+                                   const EXMLElement& root) const {
+  CheckRoot(root, kNamespaces, MessageKind::kCreditTransfer, kInitiation);
+  const EXMLElement& initiation = root[kInitiation];
+  // Nothing reaches data before the whole file has been read.
+  StagedHeader header(data);
+  header.Read(initiation["GrpHdr"]);
+  std::vector<std::unique_ptr<EPayment>> payments;
+  unsigned long long transactions = 0;
+  ECurrency sum;
+  const unsigned int count = initiation.Size("PmtInf");
+  for (unsigned int i = 0; i < count; ++i) {
+    auto payment = std::make_unique<EPayment>();
+    ReadPayment(*payment, initiation.Get("PmtInf", i), Where("PmtInf", i + 1));
+    transactions += payment->TransactionCount();
+    sum += payment->ControlSum();
+    payments.push_back(std::move(payment));
+  }
   const Where where("GrpHdr");
-  if (header.Exist("MsgId")) {
-    staged.message_identification = Text(header["MsgId"]);
-  }
-  if (header.Exist("CreDtTm")) {
-    staged.creation = ReadDateTime(header["CreDtTm"], Where(where, "CreDtTm"));
-  }
-  if (header.Exist("InitgPty")) {
-    ReadParty(staged.InitiatingParty(), header["InitgPty"],
-              Where(where, "InitgPty"));
-  }
+  CheckTotals(ReadTotals(initiation["GrpHdr"], where), transactions, sum,
+              where);
+  header.CommitTo(data);
+  for (const auto& payment : payments) data.Add(*payment);
 }
 
 void Pain001Reader::ReadPayment(EPayment& payment, const EXMLElement& element,

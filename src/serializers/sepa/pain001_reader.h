@@ -35,9 +35,8 @@ class Pain001Reader {
                             Chaine& reason) const;
 
  private:
-  class Staged;
-
-  void ReadGroupHeader(Staged& staged, const EXMLElement& header) const;
+  // Raises RefusalError.
+  void ReadInitiation(ECreditTransferData& data, const EXMLElement& root) const;
   void ReadPayment(EPayment& payment, const EXMLElement& element,
                    const Where& where) const;
   void ReadPaymentType(EPayment& payment, const EXMLElement& element) const;

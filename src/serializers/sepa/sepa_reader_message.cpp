@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "orvsepa/platform/xml_element.h"
+#include "orvsepa/platform/xml_reader.h"
 #include "serializers/sepa/sepa_reader_refusal.h"
 
 namespace orvsepa::sepa {
@@ -101,6 +102,29 @@ size_t CheckRoot(const EXMLElement& root, std::span<const char* const> accepted,
     throw RefusalError{refusal};
   }
   Refuse(Refusal::kUnsupportedVersion, document, message.name);
+}
+
+bool ReadMessage(EInetIStream& stream, Chaine& reason,
+                 const std::function<void(const EXMLElement& root)>& read) {
+  EXMLReader reader;
+  const EXMLElement* root =
+      reader.Read(&stream, EInetEncodedBuffer::EncodingNone);
+  if (root == nullptr) {
+    reason = RefusalText(Refusal(Refusal::kMalformed, "", reader.LastError()));
+    return false;
+  }
+  return ReadMessage(*root, reason, read);
+}
+
+bool ReadMessage(const EXMLElement& root, Chaine& reason,
+                 const std::function<void(const EXMLElement& root)>& read) {
+  try {
+    read(root);
+    return true;
+  } catch (const RefusalError& error) {
+    reason = RefusalText(error.refusal);
+    return false;
+  }
 }
 
 }  // namespace orvsepa::sepa

@@ -4,10 +4,12 @@
 #define ORVSEPA_SRC_SERIALIZERS_SEPA_SEPA_READER_MESSAGE_H_
 
 #include <cstddef>
+#include <functional>
 #include <span>
 
 #include "orvsepa/foundation/chaine.h"
 
+class EInetIStream;
 class EXMLElement;
 
 namespace orvsepa::sepa {
@@ -42,6 +44,15 @@ const char* KindPlural(MessageKind kind);
 // unknown namespace or none, or no initiation.
 size_t CheckRoot(const EXMLElement& root, std::span<const char* const> accepted,
                  MessageKind reader, const char* initiation);
+
+// Parses the stream and gives its root to read; a stream that is not
+// well-formed XML, or a RefusalError that read raises, gives false with the
+// reason's text. Stream failures pass as EInetException.
+bool ReadMessage(EInetIStream& stream, Chaine& reason,
+                 const std::function<void(const EXMLElement& root)>& read);
+// The same from the root of a parsed document.
+bool ReadMessage(const EXMLElement& root, Chaine& reason,
+                 const std::function<void(const EXMLElement& root)>& read);
 
 }  // namespace orvsepa::sepa
 
