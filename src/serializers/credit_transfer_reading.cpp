@@ -10,11 +10,6 @@
 namespace {
 
 constexpr auto kUnknown = static_cast<ECreditTransferSerializer::Format>(-1);
-constexpr char kNotRecognised[] =
-    "Le format du fichier n'est pas reconnu : ni SEPA, ni CFONB, ni "
-    "Collectivit\xE9s, ni EFCI";
-// For a reader that refuses a file without saying why.
-constexpr char kRefused[] = "Le fichier n'a pas pu \xEAtre lu";
 
 }  // namespace
 
@@ -38,24 +33,8 @@ ECreditTransferSerializer* ECreditTransferSerializer::GetReader(
 
 ECreditTransferSerializer* ECreditTransferSerializer::GetReader(
     const Chaine& fileName, Chaine& reason) {
-  reason = Chaine();
-  try {
-    EInetFileIStream stream(fileName, false);
-    Format format = orvsepa::IdentifyCreditTransferFormat(stream);
-    // XML without declaration: the SEPA reader says whether it is a message
-    // it reads. The bytes already buffered are looked at again.
-    if (format == kUnknown && orvsepa::StartsLikeXml(stream)) {
-      format = FormatSEPA;
-    }
-    if (format == kUnknown) {
-      reason = kNotRecognised;
-      return nullptr;
-    }
-    return Alloc(format);
-  } catch (const EInetException& e) {
-    reason = e.Message();
-    return nullptr;
-  }
+  const Format format = orvsepa::RecogniseFile(fileName, reason);
+  return format == kUnknown ? nullptr : Alloc(format);
 }
 
 ECreditTransferData* ECreditTransferSerializer::Read(const Chaine& fileName) {
@@ -70,7 +49,7 @@ ECreditTransferData* ECreditTransferSerializer::Read(const Chaine& fileName,
   if (!serializer) return nullptr;
   auto document = std::make_unique<ECreditTransferData>();
   if (!serializer->Import(*document, fileName)) {
-    reason = serializer->LastError().IsEmpty() ? Chaine(kRefused)
+    reason = serializer->LastError().IsEmpty() ? Chaine(orvsepa::kRefused)
                                                : serializer->LastError();
     return nullptr;
   }

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "orvsepa/platform/inet_encoded_buffer.h"
+#include "orvsepa/platform/inet_exception.h"
+#include "orvsepa/platform/inet_file_istream.h"
 #include "orvsepa/platform/inet_istream.h"
 
 namespace orvsepa {
@@ -106,6 +108,24 @@ bool StartsLikeXml(EInetIStream& stream) {
   }
   return stream.ContentLength() > 0 &&
          LooksLikeXml(ProbeText(stream)).value_or(false);
+}
+
+Format RecogniseFile(const Chaine& fileName, Chaine& reason) {
+  reason = Chaine();
+  try {
+    EInetFileIStream stream(fileName, false);
+    Format format = IdentifyCreditTransferFormat(stream);
+    // XML without declaration: the SEPA reader says whether it is a message
+    // it reads. The bytes already buffered are looked at again.
+    if (format == kUnknown && StartsLikeXml(stream)) {
+      format = ECreditTransferSerializer::FormatSEPA;
+    }
+    if (format == kUnknown) reason = kNotRecognised;
+    return format;
+  } catch (const EInetException& e) {
+    reason = e.Message();
+    return kUnknown;
+  }
 }
 
 ECreditTransferSerializer::Format IdentifyCreditTransferFormat(

@@ -23,6 +23,21 @@ ECreditTransferSerializer::Format IdentifyCreditTransferFormat(
 // the probe decodes. Stream failures are raised as EInetException.
 bool StartsLikeXml(EInetIStream& stream);
 
+// The layout of the file, as a reader would take it:
+// IdentifyCreditTransferFormat, and FormatSEPA for XML without declaration
+// (StartsLikeXml). Without one, -1 and reason says why (the stream's message
+// when the file cannot be opened). Direct debit files share these layouts: each
+// kind's reader tells the kind.
+ECreditTransferSerializer::Format RecogniseFile(const Chaine& fileName,
+                                                Chaine& reason);
+
+// The reason given when no layout is recognised, and the one for a reader that
+// refuses a file without saying why.
+inline constexpr char kNotRecognised[] =
+    "Le format du fichier n'est pas reconnu : ni SEPA, ni CFONB, ni "
+    "Collectivit\xE9s, ni EFCI";
+inline constexpr char kRefused[] = "Le fichier n'a pas pu \xEAtre lu";
+
 }  // namespace orvsepa
 
 #endif  // ORVSEPA_SERIALIZERS_FORMAT_IDENTIFICATION_H_

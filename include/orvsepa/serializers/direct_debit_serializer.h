@@ -13,11 +13,12 @@
 
 class EDirectDebitData;
 class ECreditTransferData;
+class EInetIStream;
 
 // A serializer of direct debit documents in one format. It dispatches the
 // checks and writing of an EPaymentData to the typed operations of the
-// format, which raise std::bad_cast for a credit transfer document. Direct
-// debit files are only written, never read. The registry lists the formats
+// format, which raise std::bad_cast for a credit transfer document; Import
+// reads a file of the format where it has a reader. The registry lists the formats
 // offered for a country; the supported set, process-wide, holds those the
 // host declared with AddSupported (locked: safe from any thread).
 class ORVSEPA_EXPORT EDirectDebitSerializer : public EPaymentSerializer {
@@ -89,6 +90,17 @@ class ORVSEPA_EXPORT EDirectDebitSerializer : public EPaymentSerializer {
       const EDirectDebitData& data,
       EBankingDataValidationMessageCollection& messages) const;
 
+  // The format's reader: appends the payment blocks of the stream to data.
+  // False, with data untouched and the reason in LastError(), when the stream
+  // does not hold a direct debit file of this format that it reads whole.
+  // This body refuses every file: the format has no reader.
+  [[nodiscard]] virtual bool Import(EDirectDebitData& data,
+                                    EInetIStream& stream);
+  // Reads the file with this serializer's reader into data, whatever the
+  // file's format. False on a stream failure, with its message in
+  // LastError(), or when the reader refuses the file.
+  [[nodiscard]] bool Import(EDirectDebitData& data, const Chaine& fileName);
+
   // The root context of this format's own findings ("Export SEPA", ...).
   const Chaine& Context() const { return context_; }
 
@@ -103,6 +115,28 @@ class ORVSEPA_EXPORT EDirectDebitSerializer : public EPaymentSerializer {
   // A new serializer of that format, or null for a value outside the
   // enumeration. The caller owns it and deletes it.
   static EDirectDebitSerializer* Alloc(Format format);
+
+  // The layout recognised from the first characters of the file, as
+  // ECreditTransferSerializer::IdentifyFormat recognises it ("<?" SEPA, "03"
+  // CFONB, "01" Collectivites), or -1 when it is not recognised or cannot be
+  // read. Credit transfer and direct debit files share these layouts: the
+  // reader tells the kind.
+  static Format IdentifyFormat(const Chaine& fileName);
+  // A new serializer of the file's layout, or null; XML without declaration
+  // gets the SEPA reader. With reason: why there is none. The caller owns it.
+  static EDirectDebitSerializer* GetReader(const Chaine& fileName);
+  static EDirectDebitSerializer* GetReader(const Chaine& fileName,
+                                           Chaine& reason);
+  // A new document read from the file by the reader GetReader gives, or null;
+  // with reason: why (no reader, or the reader's refusal). The caller owns it.
+  //
+  // Example:
+  //   Chaine reason;
+  //   std::unique_ptr<EDirectDebitData> document(
+  //       EDirectDebitSerializer::Read("prelevements.xml", reason));
+  //   if (!document) Report(reason);
+  static EDirectDebitData* Read(const Chaine& fileName);
+  static EDirectDebitData* Read(const Chaine& fileName, Chaine& reason);
 
  protected:
   EDirectDebitSerializer(Format format, const Chaine& context);

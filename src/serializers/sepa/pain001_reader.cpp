@@ -18,21 +18,6 @@ using EBlock = EPaymentData::CPaymentInformation;
 constexpr std::array<const char*, 1> kNamespaces = {kPain001Namespace};
 constexpr char kInitiation[] = "CstmrCdtTrfInitn";
 
-EBlock::ServiceLevelCode ServiceLevelOf(const Chaine& code) {
-  if (code == "PRPT") return EBlock::CPaymentTypeInformation::ServiceLevelPRPT;
-  if (code == "SDVA") return EBlock::CPaymentTypeInformation::ServiceLevelSDVA;
-  // SEPA, and every code the model does not tell apart.
-  return EBlock::CPaymentTypeInformation::ServiceLevelSEPA;
-}
-
-EBlock::ChargeBearerCode ChargeBearerOf(const Chaine& code) {
-  if (code == "CRED") return EBlock::ChargeBearerCRED;
-  if (code == "DEBT") return EBlock::ChargeBearerDEBT;
-  if (code == "SHAR") return EBlock::ChargeBearerSHAR;
-  if (code == "SLEV") return EBlock::ChargeBearerSLEV;
-  return EBlock::ChargeBearerNone;
-}
-
 }  // namespace
 
 bool Pain001Reader::Import(ECreditTransferData& data, EInetIStream& stream,

@@ -6,6 +6,7 @@
 #include "orvsepa/model/financial_agent.h"
 #include "orvsepa/model/organisation_identification.h"
 #include "orvsepa/model/other_identification.h"
+#include "orvsepa/model/payment_information.h"
 #include "orvsepa/model/private_identification.h"
 #include "orvsepa/model/purpose.h"
 #include "orvsepa/model/regulatory_reporting.h"
@@ -183,6 +184,24 @@ bool ReadFlag(const EXMLElement& element, const Where& where) {
   if (upper == "TRUE" || upper == "1") return true;
   if (upper == "FALSE" || upper == "0") return false;
   Refuse(Refusal::kInvalidFlag, where, Text(element));
+}
+
+EPaymentData::CPaymentInformation::ServiceLevelCode ServiceLevelOf(
+    const Chaine& code) {
+  using EType = EPaymentData::CPaymentInformation::CPaymentTypeInformation;
+  if (code == "PRPT") return EType::ServiceLevelPRPT;
+  if (code == "SDVA") return EType::ServiceLevelSDVA;
+  return EType::ServiceLevelSEPA;
+}
+
+EPaymentData::CPaymentInformation::ChargeBearerCode ChargeBearerOf(
+    const Chaine& code) {
+  using EBlock = EPaymentData::CPaymentInformation;
+  if (code == "CRED") return EBlock::ChargeBearerCRED;
+  if (code == "DEBT") return EBlock::ChargeBearerDEBT;
+  if (code == "SHAR") return EBlock::ChargeBearerSHAR;
+  if (code == "SLEV") return EBlock::ChargeBearerSLEV;
+  return EBlock::ChargeBearerNone;
 }
 
 EBIC ReadBic(const EXMLElement& element) { return EBIC(Text(element), false); }

@@ -41,6 +41,14 @@ ECurrency ReadAmount(const Chaine& text, const Where& where);
 bool ReadFlag(const EXMLElement& element, const Where& where);
 EBIC ReadBic(const EXMLElement& element);
 
+// The service level of a SvcLvl/Cd code: SEPA, PRPT or SDVA, SEPA for every
+// other code, which the model does not tell apart.
+EPaymentData::CPaymentInformation::ServiceLevelCode ServiceLevelOf(
+    const Chaine& code);
+// The charge bearer of a ChrgBr code; none for a code it does not know.
+EPaymentData::CPaymentInformation::ChargeBearerCode ChargeBearerOf(
+    const Chaine& code);
+
 // The NbOfTxs and CtrlSum a group header or a block declares, where given.
 struct DeclaredTotals {
   std::optional<unsigned long long> count;

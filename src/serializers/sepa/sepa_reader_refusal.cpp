@@ -86,6 +86,13 @@ Chaine RefusalText(const Refusal& r) {
     case Refusal::kAccountWithoutIban:
       return "Compte sans IBAN dans " + In(r) +
              " : seul un compte identifi\xE9 par son IBAN est lu";
+    case Refusal::kUnknownCode:
+      return "Code inconnu dans " + In(r) + " : " + Quoted(r.found);
+    case Refusal::kSchemesDiffer:
+      return "Identifiants cr\xE9"
+             "ancier diff\xE9rents dans " +
+             In(r) + " : " + Quoted(r.found) + " et " + Quoted(r.expected) +
+             " ; un lot n'en porte qu'un";
   }
   return "Le fichier SEPA est refus\xE9";
 }

@@ -50,6 +50,8 @@ struct Refusal {
     kInvalidFlag,           // where; found: the text
     kStructuredRemittance,  // where
     kAccountWithoutIban,    // where
+    kUnknownCode,           // where; found: the code
+    kSchemesDiffer,         // where: the block; found, expected: two ICS
   };
 
   Refusal(Kind what, std::string at, Chaine value = Chaine(),

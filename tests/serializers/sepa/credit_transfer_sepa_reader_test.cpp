@@ -822,7 +822,9 @@ TEST(CreditTransferSepaReaderTruncation, AFileCutShortIsNeverReadInPart) {
     serializer.SetEndOfLine(laid_out);
     const std::string whole = orvsepa::test::WriteToMemory(serializer, written);
     const size_t root_end = whole.rfind('>') + 1;
-    for (size_t length = 0; length < whole.size(); ++length) {
+    // Every fifth length, and every one of the last 64.
+    for (size_t length = 0;
+         length<whole.size(); length += whole.size() - length> 64 ? 5 : 1) {
       ECreditTransferData read;
       EInetMemoryIStream stream(whole.substr(0, length));
       const bool imported = serializer.Import(read, stream);

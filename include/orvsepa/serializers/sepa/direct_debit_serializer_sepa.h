@@ -26,6 +26,7 @@ class ORVSEPA_EXPORT EDirectDebitSerializerSEPA
 
   using EDirectDebitSerializer::CanExport;
   using EDirectDebitSerializer::Export;
+  using EDirectDebitSerializer::Import;
 
   // Writes the document as one pain.008.001.02 message: one PmtInf per block
   // and one DrctDbtTxInf per transaction, in the document's order (blocks are
@@ -53,6 +54,17 @@ class ORVSEPA_EXPORT EDirectDebitSerializerSEPA
       EBankingDataValidationMessageCollection& messages,
       EBankingDataValidationMessageCollection::QualityLevel level)
       const override;
+
+  // Reads a pain.008.001.02 message and appends its blocks to data, its group
+  // header values replacing the document's where the file gives them. The
+  // file is read whole or refused, with data untouched and the reason in
+  // LastError(): not well-formed XML, another message (a credit transfer, a
+  // version not read), declared counts or control sums that differ from the
+  // transactions, a value not of the schema's form, or content the model
+  // cannot hold (an account without IBAN, a structured reference, creditor
+  // identifiers that differ within a block). A success empties LastError().
+  [[nodiscard]] bool Import(EDirectDebitData& data,
+                            EInetIStream& stream) override;
 };
 
 #endif  // ORVSEPA_SERIALIZERS_SEPA_DIRECT_DEBIT_SERIALIZER_SEPA_H_

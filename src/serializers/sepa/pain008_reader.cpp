@@ -1,0 +1,294 @@
+#include "serializers/sepa/pain008_reader.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "serializers/sepa/sepa_blocks.h"
+#include "serializers/sepa/sepa_reader_blocks.h"
+#include "serializers/sepa/sepa_reader_header.h"
+#include "serializers/sepa/sepa_reader_message.h"
+
+namespace orvsepa::sepa {
+namespace {
+
+using EType = EDirectDebitData::CPaymentInformation::CPaymentTypeInformation;
+using EScheme =
+    EDirectDebitData::CPaymentInformation::CCreditorSchemeIdentification;
+using EDirectDebit = EDirectDebitData::CPaymentInformation::
+    CDirectDebitTransactionInformation::CDirectDebitTransaction;
+
+// The namespaces read, in the order of the message versions; the 2019
+// message joins them once it is written.
+constexpr std::array<const char*, 1> kNamespaces = {kPain008Namespace};
+constexpr char kInitiation[] = "CstmrDrctDbtInitn";
+
+EType::LocalInstrumentCode LocalInstrumentOf(const EXMLElement& code,
+                                             const Where& where) {
+  if (Text(code) == "CORE") return EType::LocalInstrumentCORE;
+  if (Text(code) == "B2B") return EType::LocalInstrumentB2B;
+  Refuse(Refusal::kUnknownCode, where, Text(code));
+}
+
+EType::SequenceTypeCode SequenceTypeOf(const EXMLElement& code,
+                                       const Where& where) {
+  if (Text(code) == "FRST") return EType::SequenceTypeFRST;
+  if (Text(code) == "RCUR") return EType::SequenceTypeRCUR;
+  if (Text(code) == "FNAL") return EType::SequenceTypeFNAL;
+  if (Text(code) == "OOFF") return EType::SequenceTypeOOFF;
+  Refuse(Refusal::kUnknownCode, where, Text(code));
+}
+
+EScheme ReadScheme(const EXMLElement& element, const Where& where) {
+  EScheme scheme;
+  ReadParty(scheme, element, where);
+  return scheme;
+}
+
+bool SameScheme(const EScheme& a, const EScheme& b) {
+  return a.Name() == b.Name() && a.ICS() == b.ICS();
+}
+
+}  // namespace
+
+bool Pain008Reader::Import(EDirectDebitData& data, EInetIStream& stream,
+                           Chaine& reason) const {
+  return ReadMessage(stream, reason, [&](const EXMLElement& root) {
+    ReadInitiation(data, root);
+  });
+}
+
+bool Pain008Reader::Import(EDirectDebitData& data, const EXMLElement& root,
+                           Chaine& reason) const {
+  return ReadMessage(root, reason, [&](const EXMLElement& document) {
+    ReadInitiation(data, document);
+  });
+}
+
+void Pain008Reader::ReadInitiation(EDirectDebitData& data,
+                                   const EXMLElement& root) const {
+  CheckRoot(root, kNamespaces, MessageKind::kDirectDebit, kInitiation);
+  const EXMLElement& initiation = root[kInitiation];
+  // Nothing reaches data before the whole file has been read.
+  StagedHeader header(data);
+  header.Read(initiation["GrpHdr"]);
+  std::vector<std::unique_ptr<EPayment>> payments;
+  unsigned long long transactions = 0;
+  ECurrency sum;
+  const unsigned int count = initiation.Size("PmtInf");
+  for (unsigned int i = 0; i < count; ++i) {
+    auto payment = std::make_unique<EPayment>();
+    ReadPayment(*payment, initiation.Get("PmtInf", i), Where("PmtInf", i + 1));
+    transactions += payment->TransactionCount();
+    sum += payment->ControlSum();
+    payments.push_back(std::move(payment));
+  }
+  const Where where("GrpHdr");
+  CheckTotals(ReadTotals(initiation["GrpHdr"], where), transactions, sum,
+              where);
+  header.CommitTo(data);
+  for (const auto& payment : payments) data.Add(*payment);
+}
+
+void Pain008Reader::ReadPayment(EPayment& payment, const EXMLElement& element,
+                                const Where& where) const {
+  if (element.Exist("PmtInfId")) {
+    payment.SetPaymentInformationIdentification(Text(element["PmtInfId"]));
+  }
+  if (element.Exist("PmtMtd")) {
+    payment.SetPaymentMethod(Text(element["PmtMtd"]));
+  }
+  for (const char* name : {"BtchBookg", "BatchBooking"}) {
+    if (element.Exist(name)) {
+      payment.SetBatchBooking(ReadFlag(element[name], Where(where, name)));
+      break;
+    }
+  }
+  if (element.Exist("PmtTpInf")) {
+    ReadPaymentType(payment, element["PmtTpInf"], Where(where, "PmtTpInf"));
+  }
+  if (element.Exist("ReqdColltnDt")) {
+    payment.SetRequestedDate(
+        ReadDate(element["ReqdColltnDt"], Where(where, "ReqdColltnDt")));
+  }
+  // The creditor of the model has a name only, as the writer writes it.
+  if (element["Cdtr"].Exist("Nm")) {
+    payment.SetCreditorName(Text(element["Cdtr"]["Nm"]));
+  }
+  ReadCreditorAccount(payment, element, where);
+  if (element.Exist("CdtrAgt")) {
+    ReadAgent(payment.CreditorAgent(), element["CdtrAgt"]);
+  }
+  if (element.Exist("UltmtCdtr")) {
+    EPayment::CUltimateCreditor ultimate;
+    ReadParty(ultimate, element["UltmtCdtr"], Where(where, "UltmtCdtr"));
+    payment.SetUltimateCreditor(&ultimate);
+  }
+  if (element.Exist("ChrgBr")) {
+    payment.SetChargeBearer(ChargeBearerOf(Text(element["ChrgBr"])));
+  }
+  const unsigned int count = element.Size("DrctDbtTxInf");
+  for (unsigned int i = 0; i < count; ++i) {
+    EDebit debit;
+    ReadDebit(debit, element.Get("DrctDbtTxInf", i),
+              Where(where, "DrctDbtTxInf", i + 1));
+    payment.Add(debit);
+  }
+  ReadCreditorScheme(payment, element, where);
+  CheckTotals(ReadTotals(element, where), payment.TransactionCount(),
+              payment.ControlSum(), where);
+}
+
+void Pain008Reader::ReadPaymentType(EPayment& payment,
+                                    const EXMLElement& element,
+                                    const Where& where) const {
+  // What the file does not give stays unset, rather than the defaults of a
+  // new payment type (service level SEPA, sequence type OOFF).
+  EType type;
+  type.SetServiceLevel(EType::ServiceLevelNone);
+  type.SetSequenceType(EType::SequenceTypeNone);
+  if (element["SvcLvl"].Exist("Cd")) {
+    type.SetServiceLevel(ServiceLevelOf(Text(element["SvcLvl"]["Cd"])));
+  }
+  if (element["LclInstrm"].Exist("Cd")) {
+    type.SetLocalInstrument(LocalInstrumentOf(
+        element["LclInstrm"]["Cd"], Where(Where(where, "LclInstrm"), "Cd")));
+  }
+  if (element.Exist("SeqTp")) {
+    type.SetSequenceType(
+        SequenceTypeOf(element["SeqTp"], Where(where, "SeqTp")));
+  }
+  if (element["CtgyPurp"].Exist("Cd")) {
+    type.SetCategoryPurpose(Text(element["CtgyPurp"]["Cd"]));
+  }
+  payment.SetPaymentTypeInformation(&type);
+}
+
+void Pain008Reader::ReadCreditorAccount(EPayment& payment,
+                                        const EXMLElement& element,
+                                        const Where& where) const {
+  // The currency is the file's: a file that gives none gets none.
+  payment.SetCreditorAccountCurrency(Chaine());
+  if (!element.Exist("CdtrAcct")) return;
+  const EXMLElement& account = element["CdtrAcct"];
+  ReadAccount(payment.CreditorAccount(), account, Where(where, "CdtrAcct"));
+  if (account.Exist("Ccy")) {
+    payment.SetCreditorAccountCurrency(Text(account["Ccy"]));
+  }
+}
+
+void Pain008Reader::ReadCreditorScheme(EPayment& payment,
+                                       const EXMLElement& element,
+                                       const Where& where) const {
+  std::optional<EScheme> scheme;
+  if (element.Exist("CdtrSchmeId")) {
+    scheme.emplace(
+        ReadScheme(element["CdtrSchmeId"], Where(where, "CdtrSchmeId")));
+  }
+  // Some producers give the identifier with each transaction: the model holds
+  // one per block, so they must all be the block's.
+  const unsigned int count = element.Size("DrctDbtTxInf");
+  for (unsigned int i = 0; i < count; ++i) {
+    const EXMLElement& held =
+        element.Get("DrctDbtTxInf", i)["DrctDbtTx"]["CdtrSchmeId"];
+    if (held.Name().IsEmpty()) continue;
+    const Where at(Where(Where(where, "DrctDbtTxInf", i + 1), "DrctDbtTx"),
+                   "CdtrSchmeId");
+    const EScheme other = ReadScheme(held, at);
+    if (!scheme) {
+      scheme.emplace(other);
+    } else if (!SameScheme(*scheme, other)) {
+      Refuse(Refusal::kSchemesDiffer, where, scheme->ICS(), other.ICS());
+    }
+  }
+  if (scheme) payment.SetCreditorSchemeIdentification(&*scheme);
+}
+
+void Pain008Reader::ReadDebit(EDebit& debit, const EXMLElement& element,
+                              const Where& where) const {
+  if (element.Exist("PmtId")) {
+    ReadPaymentIdentification(debit, element["PmtId"]);
+  }
+  if (element.Exist("InstdAmt")) {
+    ReadInstructedAmount(debit.InstructedAmount(), element["InstdAmt"],
+                         Where(where, "InstdAmt"));
+  }
+  if (element.Exist("DrctDbtTx")) {
+    ReadMandate(debit, element["DrctDbtTx"], Where(where, "DrctDbtTx"));
+  }
+  if (element.Exist("UltmtCdtr")) {
+    EPayment::CUltimateCreditor ultimate;
+    ReadParty(ultimate, element["UltmtCdtr"], Where(where, "UltmtCdtr"));
+    debit.SetUltimateCreditor(&ultimate);
+  }
+  if (element.Exist("DbtrAgt")) {
+    ReadAgent(debit.DebtorAgent(), element["DbtrAgt"]);
+  }
+  if (element.Exist("Dbtr")) {
+    ReadParty(debit.Debtor(), element["Dbtr"], Where(where, "Dbtr"));
+  }
+  if (element.Exist("DbtrAcct")) {
+    ReadAccount(debit.DebtorAccount(), element["DbtrAcct"],
+                Where(where, "DbtrAcct"));
+  }
+  if (element.Exist("UltmtDbtr")) {
+    EPaymentData::CPaymentInformation::CUltimateDebtor ultimate;
+    ReadParty(ultimate, element["UltmtDbtr"], Where(where, "UltmtDbtr"));
+    debit.SetUltimateDebtor(&ultimate);
+  }
+  ReadTransactionDetails(debit, element, where);
+}
+
+void Pain008Reader::ReadMandate(EDebit& debit, const EXMLElement& element,
+                                const Where& where) const {
+  EDirectDebit direct_debit;
+  if (element.Exist("MndtRltdInf")) {
+    const EXMLElement& information = element["MndtRltdInf"];
+    const Where at(where, "MndtRltdInf");
+    EMandate mandate;
+    if (information.Exist("MndtId")) {
+      mandate.SetMandateIdentification(Text(information["MndtId"]));
+    }
+    if (information.Exist("DtOfSgntr")) {
+      mandate.SetDateOfSignature(
+          ReadDate(information["DtOfSgntr"], Where(at, "DtOfSgntr")));
+    }
+    if (information.Exist("AmdmntInd")) {
+      mandate.SetAmendmentIndicator(
+          ReadFlag(information["AmdmntInd"], Where(at, "AmdmntInd")));
+    }
+    if (information.Exist("AmdmntInfDtls")) {
+      ReadAmendment(mandate, information["AmdmntInfDtls"],
+                    Where(at, "AmdmntInfDtls"));
+    }
+    direct_debit.SetMandateRelatedInformation(&mandate);
+  }
+  debit.SetDirectDebitTransaction(&direct_debit);
+}
+
+void Pain008Reader::ReadAmendment(EMandate& mandate, const EXMLElement& element,
+                                  const Where& where) const {
+  EAmendment amendment;
+  if (element.Exist("OrgnlMndtId")) {
+    amendment.SetOriginalMandateIdentification(Text(element["OrgnlMndtId"]));
+  }
+  if (element.Exist("OrgnlCdtrSchmeId")) {
+    const EScheme scheme = ReadScheme(element["OrgnlCdtrSchmeId"],
+                                      Where(where, "OrgnlCdtrSchmeId"));
+    amendment.SetOriginalCreditorSchemeIdentification(&scheme);
+  }
+  if (element.Exist("OrgnlDbtrAcct")) {
+    EPayment::CDebtorAccount account;
+    ReadAccount(account, element["OrgnlDbtrAcct"],
+                Where(where, "OrgnlDbtrAcct"));
+    amendment.SetOriginalDebtorAccount(&account);
+  }
+  if (element.Exist("OrgnlDbtrAgt")) {
+    EPaymentData::CPaymentInformation::CFinancialAgent agent;
+    ReadAgent(agent, element["OrgnlDbtrAgt"]);
+    amendment.SetOriginalDebtorAgent(&agent);
+  }
+  mandate.SetAmendmentInformationDetails(&amendment);
+}
+
+}  // namespace orvsepa::sepa

@@ -1,0 +1,63 @@
+// The reader of pain.008.001.02 customer direct debit initiations.
+#ifndef ORVSEPA_SRC_SERIALIZERS_SEPA_PAIN008_READER_H_
+#define ORVSEPA_SRC_SERIALIZERS_SEPA_PAIN008_READER_H_
+
+#include <memory>
+
+#include "orvsepa/foundation/chaine.h"
+#include "orvsepa/model/direct_debit/direct_debit_data.h"
+#include "orvsepa/model/direct_debit/direct_debit_mandate.h"
+#include "orvsepa/model/direct_debit/direct_debit_transaction.h"
+#include "orvsepa/platform/inet_istream.h"
+#include "orvsepa/platform/xml_element.h"
+#include "serializers/sepa/sepa_reader_refusal.h"
+
+namespace orvsepa::sepa {
+
+// Adds the content of a pain.008.001.02 message to a direct debit document:
+// the group header's identification, creation date-time and initiating
+// party, and one block per PmtInf after those the document holds, with every
+// element the writer writes. The rules of the credit transfer reader hold:
+// what is read must be whole, the declared totals must agree, and a refused
+// file leaves the document as it was. A creditor scheme identification given
+// with each transaction rather than with the block becomes the block's when
+// the block's transactions agree on it. Holds no state.
+class Pain008Reader {
+ public:
+  using EPayment = EDirectDebitData::CPaymentInformation;
+  using EDebit = EPayment::CDirectDebitTransactionInformation;
+  using EMandate = EDebit::CDirectDebitTransaction::CMandateRelatedInformation;
+  using EAmendment = EMandate::CAmendmentInformationDetails;
+
+  // Parses the stream. False, with data untouched and the reason in reason,
+  // when it is not well-formed XML, not a pain.008.001.02 message or not read
+  // whole. Stream failures pass as EInetException.
+  [[nodiscard]] bool Import(EDirectDebitData& data, EInetIStream& stream,
+                            Chaine& reason) const;
+  // The same from the root of a parsed document.
+  [[nodiscard]] bool Import(EDirectDebitData& data, const EXMLElement& root,
+                            Chaine& reason) const;
+
+ private:
+  // Raise RefusalError.
+  void ReadInitiation(EDirectDebitData& data, const EXMLElement& root) const;
+  void ReadPayment(EPayment& payment, const EXMLElement& element,
+                   const Where& where) const;
+  void ReadPaymentType(EPayment& payment, const EXMLElement& element,
+                       const Where& where) const;
+  void ReadCreditorAccount(EPayment& payment, const EXMLElement& element,
+                           const Where& where) const;
+  // The block's CdtrSchmeId, or the one its transactions agree on.
+  void ReadCreditorScheme(EPayment& payment, const EXMLElement& element,
+                          const Where& where) const;
+  void ReadDebit(EDebit& debit, const EXMLElement& element,
+                 const Where& where) const;
+  void ReadMandate(EDebit& debit, const EXMLElement& element,
+                   const Where& where) const;
+  void ReadAmendment(EMandate& mandate, const EXMLElement& element,
+                     const Where& where) const;
+};
+
+}  // namespace orvsepa::sepa
+
+#endif  // ORVSEPA_SRC_SERIALIZERS_SEPA_PAIN008_READER_H_
