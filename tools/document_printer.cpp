@@ -1,6 +1,7 @@
 #include "document_printer.h"
 
-#include <set>
+#include <utility>
+#include <vector>
 
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 #include "orvsepa/model/party.h"
@@ -50,19 +51,49 @@ std::string RemittanceText(const Transfer& transfer) {
   return text;
 }
 
-// The currency shared by every transfer of the block, empty when they differ
-// or when there is none.
-std::string BlockCurrency(const Block& block) {
-  std::set<std::string> currencies;
-  for (unsigned int i = 0; i < block.TransactionCount(); ++i) {
-    currencies.insert(block.Transaction(i).InstructedAmountCurrency().ToUtf8());
-  }
-  return currencies.size() == 1 ? *currencies.begin() : std::string();
-}
-
 std::string TotalText(const ECurrency& total, const std::string& currency) {
   return AmountText(total) + (currency.empty() ? "" : " " + currency);
 }
+
+// The sums of the transfers in each currency, in the order the currencies
+// first appear: amounts of different currencies are never added up.
+class CurrencyTotals {
+ public:
+  void Add(const Block& block) {
+    for (unsigned int i = 0; i < block.TransactionCount(); ++i) {
+      const Transfer& transfer = block.Transaction(i);
+      Add(transfer.InstructedAmountCurrency().ToUtf8(),
+          transfer.InstructedAmountValue());
+    }
+  }
+
+  // "12.50 EUR", "12.50 EUR, 3.00 USD", "0.00" without transfer.
+  std::string Text() const {
+    if (totals_.empty()) return AmountText(ECurrency());
+    std::string text;
+    for (const auto& [currency, total] : totals_) {
+      if (!text.empty()) text += ", ";
+      text += TotalText(total, currency);
+    }
+    return text;
+  }
+
+  // "total" before one amount, "totals" before several.
+  std::string Label() const { return totals_.size() > 1 ? "totals" : "total"; }
+
+ private:
+  void Add(const std::string& currency, const ECurrency& amount) {
+    for (auto& [held, total] : totals_) {
+      if (held == currency) {
+        total += amount;
+        return;
+      }
+    }
+    totals_.emplace_back(currency, amount);
+  }
+
+  std::vector<std::pair<std::string, ECurrency>> totals_;
+};
 
 void PrintTransfer(const Console& console, unsigned int index,
                    const Transfer& transfer) {
@@ -103,9 +134,11 @@ void PrintBlock(const Console& console, unsigned int index,
   for (unsigned int i = 0; i < block.TransactionCount(); ++i) {
     PrintTransfer(console, i, block.Transaction(i));
   }
-  console.Line(
-      "  Block total: " + Counted(block.TransactionCount(), "transaction") +
-      ", " + TotalText(block.ControlSum(), BlockCurrency(block)));
+  CurrencyTotals totals;
+  totals.Add(block);
+  console.Line("  Block " + totals.Label() + ": " +
+               Counted(block.TransactionCount(), "transaction") + ", " +
+               totals.Text());
 }
 
 }  // namespace
@@ -134,16 +167,14 @@ void PrintCreditTransfer(const Console& console,
   for (unsigned int i = 0; i < document.PaymentsCount(); ++i) {
     PrintBlock(console, i, document.Payment(i));
   }
-  std::set<std::string> currencies;
+  CurrencyTotals totals;
   for (unsigned int i = 0; i < document.PaymentsCount(); ++i) {
-    currencies.insert(BlockCurrency(document.Payment(i)));
-  }
-  std::string total = DocumentSummary(document);
-  if (currencies.size() == 1 && !currencies.begin()->empty()) {
-    total += " " + *currencies.begin();
+    totals.Add(document.Payment(i));
   }
   console.Line("");
-  console.Line("File total: " + total);
+  console.Line("File total: " + Counted(document.PaymentsCount(), "block") +
+               ", " + Counted(document.TransactionCount(), "transaction") +
+               ", " + totals.Label() + " " + totals.Text());
 }
 
 }  // namespace orvsepa::tool

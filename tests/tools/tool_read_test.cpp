@@ -124,6 +124,23 @@ TEST_F(ToolReadTest, ShowGivesTheTotalsOfEveryFormatItReads) {
   if (read == 0) GTEST_SKIP() << "this build reads no credit transfer format";
 }
 
+TEST_F(ToolReadTest, ShowNeverAddsAmountsOfDifferentCurrencies) {
+  REQUIRE_READS_BACK(kSepa);
+  std::unique_ptr<ECreditTransferData> document = SalariesDocument();
+  auto& block = const_cast<ECreditTransferData::CPaymentInformation&>(
+      document->Payment(0));
+  ECreditTransferData::CPaymentInformation::
+      CCreditTransferTransactionInformation dollars(block.Transaction(0));
+  dollars.SetInstructedAmount(ECurrency::FromRaw(25000), "USD");
+  block.Add(dollars);
+  ToolRun run = Run({"show", Written(kSepa, *document, "currencies.xml")});
+  EXPECT_EQ(run.status, 0) << run;
+  EXPECT_THAT(run.out, HasSubstr("\n  Block totals: 3 transactions, "
+                                 "4130.50 EUR, 2.50 USD\n"));
+  EXPECT_THAT(run.out, HasSubstr("\nFile total: 1 block, 3 transactions, "
+                                 "totals 4130.50 EUR, 2.50 USD\n"));
+}
+
 TEST_F(ToolReadTest, XmlWithoutDeclarationIsTriedWithTheSepaReader) {
   REQUIRE_READS_BACK(kSepa);
   std::string xml = *ReadFile(SalariesSepa());
