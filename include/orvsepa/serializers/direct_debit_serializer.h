@@ -18,9 +18,9 @@ class EInetIStream;
 // A serializer of direct debit documents in one format. It dispatches the
 // checks and writing of an EPaymentData to the typed operations of the
 // format, which raise std::bad_cast for a credit transfer document; Import
-// reads a file of the format where it has a reader. The registry lists the formats
-// offered for a country; the supported set, process-wide, holds those the
-// host declared with AddSupported (locked: safe from any thread).
+// reads a file of the format where it has a reader. The registry lists the
+// formats offered for a country; the supported set, process-wide, holds those
+// the host declared with AddSupported (locked: safe from any thread).
 class ORVSEPA_EXPORT EDirectDebitSerializer : public EPaymentSerializer {
  public:
   enum Format : int32_t {
