@@ -14,8 +14,9 @@ constexpr const char* kAfterHeader =
     "\"06\", \"07\" ou \"08\" (d\xE9tail ou total)";
 constexpr const char* kAfterTotal = "\"03\" (ent\xEAte) ou la fin du fichier";
 
-Chaine Trimmed(const CfonbRecord& record, Field field) {
-  return Chaine(record.GetTrimmed(field));
+// A left-aligned text field, as the writers put it.
+Chaine Text(const CfonbRecord& record, Field field) {
+  return Chaine(record.GetText(field));
 }
 
 EIBAN Account(const CfonbRecord& record) {
@@ -109,31 +110,31 @@ class FileReader {
   bool ReadHeader(Remise& remise) {
     remise.operation_code =
         static_cast<int32_t>(Chaine(record_.Get(kOperationCode)).ToLong());
-    remise.issuer_number = Trimmed(record_, kIssuerNumber);
+    remise.issuer_number = Chaine(record_.GetRightAligned(kIssuerNumber));
     if (!ReadShortDate(record_.Get(header::kRequestedDate),
                        header::kRequestedDate, records_.Number(),
                        remise.requested_date, failure_))
       return false;
     remise.initiating_party_name =
-        Trimmed(record_, header::kInitiatingPartyName);
+        Text(record_, header::kInitiatingPartyName);
     remise.payment_information_id =
-        Trimmed(record_, header::kPaymentInformationId);
+        Text(record_, header::kPaymentInformationId);
     remise.account = Account(record_);
     return true;
   }
 
   bool ReadDetail(Operation& operation) {
-    operation.end_to_end_id = Trimmed(record_, detail::kEndToEndId);
-    operation.name = Trimmed(record_, detail::kName);
-    operation.agent_name = Trimmed(record_, detail::kAgentName);
+    operation.end_to_end_id = Text(record_, detail::kEndToEndId);
+    operation.name = Text(record_, detail::kName);
+    operation.agent_name = Text(record_, detail::kAgentName);
     operation.account = Account(record_);
     if (!ReadCents(record_.Get(detail::kAmount), detail::kAmount,
                    records_.Number(), operation.cents, failure_))
       return false;
-    // A text that starts with a space is not told from no text.
-    operation.has_remittance = record_.Get(detail::kRemittance)[0] != ' ';
+    // A field of spaces only is no text.
+    operation.has_remittance = !record_.GetText(detail::kRemittance).empty();
     if (operation.has_remittance)
-      operation.remittance = Trimmed(record_, detail::kRemittance);
+      operation.remittance = Text(record_, detail::kRemittance);
     return true;
   }
 

@@ -14,8 +14,13 @@ constexpr LongFileLayout kLayout{
     kRecordCode, kSequenceNumber, kHeaderCode,    kDetailCode,
     kTotalCode,  detail::kAmount, total::kAmount, Field{1, 0}};
 
-Chaine Trimmed(const LongRecord& record, Field field) {
-  return Chaine(record.GetTrimmed(field));
+constexpr const char* kEfciFile =
+    "Le fichier est au format EFCI, qui ne porte que des virements "
+    "(enregistrement 1, position 17 : \"E0001\")";
+
+// A left-aligned text field, as the writers put it.
+Chaine Text(const LongRecord& record, Field field) {
+  return Chaine(record.GetText(field));
 }
 
 ReadOperation OperationOf(const LongRecord& detail, int64_t cents) {
@@ -23,11 +28,12 @@ ReadOperation OperationOf(const LongRecord& detail, int64_t cents) {
   operation.account = AccountFromRib(detail.GetTrimmed(detail::kBankCode),
                                      detail.GetTrimmed(detail::kBranchCode),
                                      detail.GetTrimmed(detail::kAccountNumber));
-  operation.name = Trimmed(detail, detail::kName);
-  operation.agent_name = Trimmed(detail, detail::kAgentName);
-  operation.has_remittance = detail.Get(detail::kRemittance)[0] != ' ';
+  operation.name = Text(detail, detail::kName);
+  operation.agent_name = Text(detail, detail::kAgentName);
+  // A field of spaces only is no text.
+  operation.has_remittance = !detail.GetText(detail::kRemittance).empty();
   if (operation.has_remittance)
-    operation.remittance = Trimmed(detail, detail::kRemittance);
+    operation.remittance = Text(detail, detail::kRemittance);
   operation.cents = cents;
   return operation;
 }
@@ -37,38 +43,52 @@ ReadOperation OperationOf(const LongRecord& detail, int64_t cents) {
 Chaine OrderingName(const LongRecord& header, const LongRecord& detail) {
   if (detail.Get(detail::kOrderingName).substr(0, kName.width) ==
       header.Get(kName))
-    return Trimmed(detail, detail::kOrderingName);
-  return Trimmed(header, kName);
+    return Text(detail, detail::kOrderingName);
+  return Text(header, kName);
 }
 
 }  // namespace
 
+// "0001" at positions 18 to 21 of the header: an EFCI file, whose header and
+// details differ from these from position 17 on.
+bool IsEfci(const LongRecord& header) {
+  return header.Holds(kRecordCode, kHeaderCode) &&
+         header.Get(Field{18, 4}) == "0001";
+}
+
 bool Read(EInetIStream& stream, ReadFile& file, Chaine& failure) {
   LongRecord header;
+  LongRecord total;
   ReadFile read;
-  bool named = false;
   const LongDetailReader read_detail = [&](const LongRecord& detail,
                                            unsigned int number, int64_t cents,
                                            Chaine& detail_failure) {
-    if (!ReadShortDate(detail.Get(kDate), kDate, number, read.creation_date,
-                       detail_failure))
+    BDate date;
+    if (!ReadShortDate(detail.Get(kDate), kDate, number, date, detail_failure))
       return false;
-    if (!named) {
-      read.name = OrderingName(header, detail);
-      named = true;
-    }
+    if (read.operations.empty()) read.name = OrderingName(header, detail);
     read.operations.push_back(OperationOf(detail, cents));
     return true;
   };
-  if (!ReadLongFile(stream, kLayout, header, read_detail, failure))
+  if (!ReadLongFile(stream, kLayout, header, total, read_detail, failure) ||
+      IsEfci(header)) {
+    // The total of an EFCI file has no amount: say what the file is.
+    if (IsEfci(header)) failure = kEfciFile;
     return false;
-  if (!ReadShortDate(header.Get(kDate), kDate, 1, read.requested_date, failure))
+  }
+  // The details and the total carry the file's creation date.
+  const auto total_number =
+      static_cast<unsigned int>(read.operations.size() + 2);
+  if (!ReadShortDate(header.Get(kDate), kDate, 1, read.requested_date,
+                     failure) ||
+      !ReadShortDate(total.Get(kDate), kDate, total_number, read.creation_date,
+                     failure))
     return false;
   read.account = AccountFromRib(header.GetTrimmed(kBankCode),
                                 header.GetTrimmed(kBranchCode),
                                 header.GetTrimmed(kAccountNumber));
-  read.treasury_account = Trimmed(header, kTreasuryAccount);
-  if (!named) read.name = Trimmed(header, kName);
+  read.treasury_account = Text(header, kTreasuryAccount);
+  if (read.operations.empty()) read.name = Text(header, kName);
   file = std::move(read);
   return true;
 }

@@ -35,7 +35,7 @@ struct ReadFile {
   // The ordering party's name: the longer form the details carry when it
   // extends the header's, else the header's.
   Chaine name;
-  // The date of the details (the file's creation); not set without detail.
+  // The file's creation date, which the details and the total carry.
   BDate creation_date;
   std::vector<ReadOperation> operations;
 };

@@ -55,8 +55,9 @@ EIBAN HeaderAccount(const flat::LongRecord& header) {
                               account_number);
 }
 
-Chaine Trimmed(const flat::LongRecord& record, flat::Field field) {
-  return Chaine(record.GetTrimmed(field));
+// A left-aligned text field, as the writer puts it.
+Chaine Text(const flat::LongRecord& record, flat::Field field) {
+  return Chaine(record.GetText(field));
 }
 
 Transfer TransferOf(const flat::LongRecord& detail, int64_t cents) {
@@ -65,14 +66,14 @@ Transfer TransferOf(const flat::LongRecord& detail, int64_t cents) {
       detail.GetTrimmed(efci::detail::kCreditorBankCode),
       detail.GetTrimmed(efci::detail::kCreditorBranchCode),
       detail.GetTrimmed(efci::detail::kCreditorAccountNumber)));
-  transfer.SetCreditorName(Trimmed(detail, efci::detail::kCreditorName));
+  transfer.SetCreditorName(Text(detail, efci::detail::kCreditorName));
   transfer.SetCreditorAgentName(
-      Trimmed(detail, efci::detail::kCreditorAgentName));
+      Text(detail, efci::detail::kCreditorAgentName));
   transfer.SetInstructedAmount(flat::Euros(cents), "EUR");
-  // A text that starts with a space is not told from no text.
-  if (detail.Get(efci::detail::kRemittance)[0] != ' ')
+  // A field of spaces only is no text.
+  if (!detail.GetText(efci::detail::kRemittance).empty())
     transfer.SetUnstructuredRemittanceInformation(
-        Trimmed(detail, efci::detail::kRemittance));
+        Text(detail, efci::detail::kRemittance));
   return transfer;
 }
 
@@ -139,32 +140,39 @@ bool ECreditTransferSerializerEFCI::CanExport(
 bool ECreditTransferSerializerEFCI::Import(ECreditTransferData& data,
                                            EInetIStream& stream) {
   flat::LongRecord header;
+  flat::LongRecord total;
   Block block;
-  BDate creation_date;
   Chaine debtor_name;
   const flat::LongDetailReader read_detail =
       [&](const flat::LongRecord& detail, unsigned int number, int64_t cents,
           Chaine& failure) {
+        BDate date;
         if (!flat::ReadShortDate(detail.Get(efci::kDate), efci::kDate, number,
-                                 creation_date, failure))
+                                 date, failure))
           return false;
         // The debtor's name, whole up to 32 characters, stands in every
         // detail; the header holds the initiating party's.
         if (block.TransactionCount() == 0)
-          debtor_name = Trimmed(detail, efci::detail::kDebtorName);
+          debtor_name = Text(detail, efci::detail::kDebtorName);
         block.Add(TransferOf(detail, cents));
         return true;
       };
   Chaine failure;
   BDate requested_date;
-  if (!flat::ReadLongFile(stream, kLayout, header, read_detail, failure) ||
+  BDate creation_date;
+  // The details and the total carry the file's creation date.
+  if (!flat::ReadLongFile(stream, kLayout, header, total, read_detail,
+                          failure) ||
       !flat::ReadShortDate(header.Get(efci::kDate), efci::kDate, 1,
-                           requested_date, failure)) {
+                           requested_date, failure) ||
+      !flat::ReadShortDate(total.Get(efci::kDate), efci::kDate,
+                           block.TransactionCount() + 2, creation_date,
+                           failure)) {
     SetLastError(failure);
     return false;
   }
   const Chaine initiating_party_name =
-      Trimmed(header, efci::header::kInitiatingPartyName);
+      Text(header, efci::header::kInitiatingPartyName);
   block.SetRequestedDate(requested_date);
   block.SetDebtorAccountIdentification(HeaderAccount(header));
   block.SetDebtorName(block.TransactionCount() > 0 ? debtor_name

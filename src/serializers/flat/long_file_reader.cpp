@@ -20,7 +20,7 @@ class LongFileReader {
                  const LongDetailReader& read_detail)
       : records_(stream), layout_(layout), read_detail_(read_detail) {}
 
-  bool Read(LongRecord& header) {
+  bool Read(LongRecord& header, LongRecord& total) {
     if (records_.Next(header) != Records::kRecord) return Fail(kNoHeader);
     if (!header.Holds(layout_.record_code, layout_.header_code) ||
         !header.IsWhole())
@@ -39,7 +39,9 @@ class LongFileReader {
                                              kAfterHeaderCodes));
       if (!ReadDetail(sum)) return false;
     }
-    return CheckTotal(header, sum) && CheckEnd();
+    if (!CheckTotal(header, sum)) return false;
+    total = record_;
+    return CheckEnd();
   }
 
   const Chaine& Failure() const { return failure_; }
@@ -120,10 +122,10 @@ class LongFileReader {
 }  // namespace
 
 bool ReadLongFile(EInetIStream& stream, const LongFileLayout& layout,
-                  LongRecord& header, const LongDetailReader& read_detail,
-                  Chaine& failure) {
+                  LongRecord& header, LongRecord& total,
+                  const LongDetailReader& read_detail, Chaine& failure) {
   LongFileReader reader(stream, layout, read_detail);
-  if (reader.Read(header)) return true;
+  if (reader.Read(header, total)) return true;
   failure = reader.Failure();
   return false;
 }

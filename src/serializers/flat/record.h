@@ -129,6 +129,24 @@ class Record {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
   }
 
+  // The text of a left-aligned field: without the spaces that pad it on the
+  // right. Spaces the text starts with are its own.
+  std::string_view GetText(Field field) const {
+    std::string_view text = Get(field);
+    const size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view()
+                                          : text.substr(0, last + 1);
+  }
+
+  // The text of a right-aligned field: without the spaces that pad it on the
+  // left.
+  std::string_view GetRightAligned(Field field) const {
+    std::string_view text = Get(field);
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first);
+  }
+
   // True when the field holds exactly value (a record code, a constant).
   bool Holds(Field field, std::string_view value) const {
     return Get(field) == value;

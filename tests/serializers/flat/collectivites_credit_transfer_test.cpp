@@ -399,11 +399,12 @@ TEST_F(CollectivitesReaderTest, AHeaderAndTotalGiveAnEmptyBlock) {
   std::vector<std::string> records = WrittenRecords();
   docs::Overwrite(records[3], 3, "000002");
   docs::Overwrite(records[3], 229, "000000000000");
-  document_.SetCreationDateTime(ETimeStamp::FromMilliseconds(123456));
   ASSERT_TRUE(Import(docs::FileOf({records[0], records[3]})));
   ASSERT_EQ(document_.PaymentsCount(), 1u);
   EXPECT_EQ(document_.Payment(0).TransactionCount(), 0u);
-  EXPECT_EQ(document_.CreationDateTime(), ETimeStamp::FromMilliseconds(123456));
+  // The total carries the creation date too.
+  EXPECT_EQ(document_.CreationDateTime(),
+            ETimeStamp::FromLocalDate(BDate(2, 5, 2024)));
 }
 
 // A record of the wrong length would shift the fields of the records after
@@ -453,9 +454,10 @@ TEST_F(CollectivitesReaderTest, RefusesRecordsOfAnotherLength) {
   }
 }
 
-TEST_F(CollectivitesReaderTest, TakesTheCreationDateOfTheLastDetail) {
+TEST_F(CollectivitesReaderTest, TakesTheCreationDateOfTheTotal) {
   std::vector<std::string> records = WrittenRecords();
-  docs::Overwrite(records[2], 11, "311223");
+  docs::Overwrite(records[2], 11, "010124");
+  docs::Overwrite(records[3], 11, "311223");
   ASSERT_TRUE(Import(docs::FileOf(records)));
   EXPECT_EQ(document_.CreationDateTime(),
             ETimeStamp::FromLocalDate(BDate(31, 12, 2023)));
@@ -463,19 +465,22 @@ TEST_F(CollectivitesReaderTest, TakesTheCreationDateOfTheLastDetail) {
 
 TEST_F(CollectivitesReaderTest, ReadsFieldsAsTheyStand) {
   std::vector<std::string> records = WrittenRecords();
-  docs::Overwrite(records[1], 153, " DECALE");       // not read
+  docs::Overwrite(records[1], 153, " DECALE");
   docs::Overwrite(records[1], 229, "000000000007");  // 0.07 EUR
   docs::Overwrite(records[2], 229, "000000000000");
   docs::Overwrite(records[3], 229, "000000000007");
   docs::Overwrite(records[2], 99, "  MARTIN ET FILS        ");
   ASSERT_TRUE(Import(docs::FileOf(records)));
   const docs::CtBlock& block = document_.Payment(0);
-  EXPECT_EQ(block.Transaction(0).RemittanceInformation(), nullptr);
+  // Texts keep the spaces they start with; the padding after them goes.
+  ASSERT_NE(block.Transaction(0).RemittanceInformation(), nullptr);
+  EXPECT_EQ(block.Transaction(0).RemittanceInformation()->InformationCount(),
+            1u);
   EXPECT_EQ(block.Transaction(0).InstructedAmountValue(),
             ECurrency::FromText("0.07"));
   EXPECT_EQ(block.Transaction(1).InstructedAmountValue(), ECurrency());
   EXPECT_EQ(block.Transaction(1).InstructedAmountCurrency(), "EUR");
-  EXPECT_EQ(block.Transaction(1).CreditorName(), "MARTIN ET FILS");
+  EXPECT_EQ(block.Transaction(1).CreditorName(), "  MARTIN ET FILS");
 }
 
 TEST_F(CollectivitesReaderTest, AppendsToTheBlocksAlreadyHeld) {

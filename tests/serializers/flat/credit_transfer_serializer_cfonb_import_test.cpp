@@ -193,8 +193,8 @@ TEST_F(CfonbReaderTest, ReadsHeaderFieldsAsTheyCome) {
   EXPECT_EQ(block.CFONBOperation(), 7);
   EXPECT_EQ(block.EmetteurCFONB(), "123");
   EXPECT_EQ(block.RequestedDate(), DateOf("31129"));
-  EXPECT_EQ(block.DebtorName(), "ACME  ET FILS");
-  EXPECT_EQ(document_->InitiatingParty().Name(), "ACME  ET FILS");
+  EXPECT_EQ(block.DebtorName(), "  ACME  ET FILS");
+  EXPECT_EQ(document_->InitiatingParty().Name(), "  ACME  ET FILS");
 }
 
 TEST_F(CfonbReaderTest, AccountsTakeTheKeyOfTheirRib) {
@@ -209,11 +209,17 @@ TEST_F(CfonbReaderTest, AccountsTakeTheKeyOfTheirRib) {
             EIBAN(CRIB("20041", "01005", "12345678901", "")).GetIBAN_EDI());
 }
 
-TEST_F(CfonbReaderTest, RemittanceStartingWithASpaceIsNotRead) {
+TEST_F(CfonbReaderTest, TextsKeepTheSpacesTheyStartWith) {
+  // The writer puts texts as they are, left-aligned: only the padding after
+  // them is not theirs. A field of spaces only is no text.
   std::string file = WrittenFile(true);
-  OverwriteField(file, 1, 119, " FACTURE");
+  OverwriteField(file, 1, 119, " FACTURE                     ");
+  OverwriteField(file, 1, 31, "  DUPONT                ");
   ASSERT_TRUE(Import(file));
-  EXPECT_EQ(document_->Payment(0).Transaction(0).RemittanceInformation(),
+  EXPECT_NE(Describe(*document_).find("transfer FACT-001|  DUPONT|"),
+            std::string::npos);
+  EXPECT_NE(Describe(*document_).find("|1: FACTURE\n"), std::string::npos);
+  EXPECT_EQ(document_->Payment(0).Transaction(1).RemittanceInformation(),
             nullptr);
 }
 

@@ -315,7 +315,8 @@ TEST_F(EfciReaderTest, TakesTheDebtorNameOfTheDetails) {
   EXPECT_EQ(block.DebtorAccountIdentification().GetRIB().agence, "30006");
   EXPECT_EQ(block.DebtorName(), "AUTRE DEBITEUR");
   EXPECT_EQ(document_.InitiatingParty().Name(), "ACME SA");
-  EXPECT_EQ(block.Transaction(0).RemittanceInformation(), nullptr);
+  // A text keeps the spaces it starts with.
+  ASSERT_NE(block.Transaction(0).RemittanceInformation(), nullptr);
 }
 
 TEST(ECreditTransferSerializerEFCI, IsTheSerializerOfItsFormat) {

@@ -127,6 +127,21 @@ TEST(LongFileReaderTest, PublicSectorRefusals) {
         "12 chiffres attendus"}});
 }
 
+TEST(LongFileReaderTest, ThePublicSectorReaderRefusesEfciFiles) {
+  const std::vector<std::string> efci =
+      Written(ECreditTransferSerializer::FormatEFCI);
+  for (const std::vector<std::string>& records :
+       {efci, std::vector<std::string>{efci[0], efci[3]}}) {
+    SCOPED_TRACE(records.size());
+    Chaine error;
+    EXPECT_FALSE(Import(ECreditTransferSerializer::FormatCollectivites,
+                        docs::FileOf(records), error));
+    EXPECT_EQ(error,
+              "Le fichier est au format EFCI, qui ne porte que des virements "
+              "(enregistrement 1, position 17 : \"E0001\")");
+  }
+}
+
 TEST(LongFileReaderTest, EfciRefusals) {
   CheckRefusals(ECreditTransferSerializer::FormatEFCI, SharedChanges());
   CheckRefusals(
