@@ -1,6 +1,8 @@
 #include "orvsepa/serializers/sepa/payment_status_match.h"
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
@@ -26,7 +28,41 @@ std::string_view Family(const Chaine& message_name) {
   return {};
 }
 
+std::string Key(const Chaine& text) {
+  return std::string(text.c_str(), text.Length());
+}
+
+using Positions = std::vector<size_t>;
+using PositionsByKey = std::unordered_map<std::string, Positions>;
+
 }  // namespace
+
+struct EPaymentStatusMatch::Index {
+  // The identification keys of one of the document's blocks, made when the
+  // report first names the block.
+  struct Block {
+    bool made = false;
+    bool answered = false;  // by a block of the report
+    PositionsByKey by_end_to_end;
+    PositionsByKey by_instruction;
+  };
+
+  PositionsByKey blocks;  // the document's blocks by identification
+  std::vector<Block> keys;
+
+  const Block& Keys(const EPaymentStatusMatch& match, size_t block) {
+    Block& found = keys[block];
+    if (found.made) return found;
+    found.made = true;
+    for (size_t i = match.payment_starts_[block];
+         i < match.payment_starts_[block + 1]; ++i) {
+      const CTransactionOutcome& transaction = match.transactions_[i];
+      found.by_end_to_end[Key(transaction.end_to_end_id_)].push_back(i);
+      found.by_instruction[Key(transaction.instruction_id_)].push_back(i);
+    }
+    return found;
+  }
+};
 
 EPaymentStatusMatch::EPaymentStatusMatch(const EPaymentStatusReport& report,
                                          const EPaymentData& document) {
@@ -47,8 +83,13 @@ EPaymentStatusMatch::EPaymentStatusMatch(const EPaymentStatusReport& report,
       outcome.reasons_.push_back(report.GroupReason(i));
     }
   }
+  Index index;
+  for (size_t p = 0; p < payment_ids_.size(); ++p) {
+    index.blocks[Key(payment_ids_[p])].push_back(p);
+  }
+  index.keys.resize(payment_ids_.size());
   for (unsigned int p = 0; p < report.PaymentInformationCount(); ++p) {
-    ApplyPayment(report.PaymentInformation(p), p);
+    ApplyPayment(report.PaymentInformation(p), p, index);
   }
 }
 
@@ -57,6 +98,7 @@ void EPaymentStatusMatch::Collect(const Document& document) {
   for (unsigned int p = 0; p < document.PaymentsCount(); ++p) {
     const auto& payment = document.Payment(p);
     payment_ids_.push_back(payment.PaymentInformationIdentification());
+    payment_starts_.push_back(transactions_.size());
     for (unsigned int t = 0; t < payment.TransactionCount(); ++t) {
       const auto& transaction = payment.Transaction(t);
       CTransactionOutcome outcome;
@@ -71,6 +113,7 @@ void EPaymentStatusMatch::Collect(const Document& document) {
       transactions_.push_back(std::move(outcome));
     }
   }
+  payment_starts_.push_back(transactions_.size());
 }
 
 void EPaymentStatusMatch::CheckMessage(const EPaymentStatusReport& report,
@@ -117,16 +160,11 @@ void EPaymentStatusMatch::CheckMessage(const EPaymentStatusReport& report,
 
 void EPaymentStatusMatch::ApplyPayment(
     const EPaymentStatusReport::CPaymentInformationStatus& payment,
-    unsigned int payment_index) {
+    unsigned int payment_index, Index& index) {
   const Chaine& payment_id = payment.OriginalPaymentInformationIdentification();
-  int found = -1;
-  unsigned int matches = 0;
-  for (size_t p = 0; p < payment_ids_.size(); ++p) {
-    if (payment_ids_[p] == payment_id) {
-      found = static_cast<int>(p);
-      ++matches;
-    }
-  }
+  const auto blocks = index.blocks.find(Key(payment_id));
+  const size_t matches =
+      blocks == index.blocks.end() ? 0 : blocks->second.size();
   if (matches != 1) {
     AddUnmatched(
         payment_index, false, 0,
@@ -137,15 +175,21 @@ void EPaymentStatusMatch::ApplyPayment(
                        payment_id.c_str()));
     return;
   }
-  std::vector<size_t> block;
-  for (size_t i = 0; i < transactions_.size(); ++i) {
-    if (transactions_[i].payment_index_ == static_cast<unsigned int>(found)) {
-      block.push_back(i);
-    }
+  const size_t block = blocks->second.front();
+  // A second answer for a block is not applied over the first: which one
+  // holds would be a guess.
+  if (index.keys[block].answered) {
+    AddUnmatched(
+        payment_index, false, 0,
+        Chaine::Format("Le bloc \"%s\" re\xE7oit plus d'une r\xE9ponse",
+                       payment_id.c_str()));
+    return;
   }
+  index.keys[block].answered = true;
   // A block's status replaces the group's for all its transactions.
   if (!payment.PaymentInformationStatus().IsEmpty()) {
-    for (size_t i : block) {
+    for (size_t i = payment_starts_[block]; i < payment_starts_[block + 1];
+         ++i) {
       CTransactionOutcome& outcome = transactions_[i];
       outcome.status_ = payment.PaymentInformationStatus();
       outcome.outcome_ = EReport::StatusOutcome(outcome.status_);
@@ -158,12 +202,12 @@ void EPaymentStatusMatch::ApplyPayment(
   for (unsigned int t = 0; t < payment.TransactionCount(); ++t) {
     const EReport::CTransactionStatus& answer = payment.Transaction(t);
     Chaine reason;
-    const int index = FindTransaction(block, answer, payment_id, reason);
-    if (index < 0) {
+    const int found = FindTransaction(index, block, answer, payment_id, reason);
+    if (found < 0) {
       AddUnmatched(payment_index, true, t, reason);
       continue;
     }
-    CTransactionOutcome& outcome = transactions_[static_cast<size_t>(index)];
+    CTransactionOutcome& outcome = transactions_[static_cast<size_t>(found)];
     outcome.answered_ = true;
     if (!answer.TransactionStatus().IsEmpty()) {
       outcome.status_ = answer.TransactionStatus();
@@ -177,7 +221,7 @@ void EPaymentStatusMatch::ApplyPayment(
 }
 
 int EPaymentStatusMatch::FindTransaction(
-    const std::vector<size_t>& block,
+    Index& index, size_t block,
     const EPaymentStatusReport::CTransactionStatus& answer,
     const Chaine& payment_id, Chaine& reason) const {
   const Chaine& end_to_end = answer.OriginalEndToEndIdentification();
@@ -185,37 +229,41 @@ int EPaymentStatusMatch::FindTransaction(
   if (end_to_end.IsEmpty() && instruction.IsEmpty()) {
     reason = Chaine::Format(
         "Une transaction du bloc \"%s\" ne donne ni r\xE9"
-        "f\xE9rence de bout "
-        "en bout ni identification d'instruction",
+        "f\xE9rence de bout en bout ni identification d'instruction",
         payment_id.c_str());
     return -1;
   }
+  const Index::Block& keys = index.Keys(*this, block);
+  static const Positions kNone;
+  const auto lookup = [](const PositionsByKey& map,
+                         const Chaine& key) -> const Positions& {
+    const auto found = map.find(Key(key));
+    return found == map.end() ? kNone : found->second;
+  };
   // The end-to-end identification decides; where it repeats in the block
-  // (or is missing from the report), the instruction identification.
-  std::vector<size_t> candidates;
-  for (size_t i : block) {
-    if (end_to_end.IsEmpty() || transactions_[i].end_to_end_id_ == end_to_end) {
-      candidates.push_back(i);
-    }
-  }
-  if (candidates.size() > 1 || end_to_end.IsEmpty()) {
-    std::vector<size_t> narrowed;
-    for (size_t i : candidates) {
-      if (!instruction.IsEmpty() &&
-          transactions_[i].instruction_id_ == instruction) {
-        narrowed.push_back(i);
+  // (or is missing from the report), the instruction identification. Only
+  // positions are kept, never copies of a long list of repeats.
+  const Positions* candidates = &lookup(keys.by_instruction, instruction);
+  Positions narrowed;
+  if (!end_to_end.IsEmpty()) {
+    candidates = &lookup(keys.by_end_to_end, end_to_end);
+    if (candidates->size() > 1 && !instruction.IsEmpty()) {
+      for (size_t i : lookup(keys.by_instruction, instruction)) {
+        if (transactions_[i].end_to_end_id_ == end_to_end) {
+          narrowed.push_back(i);
+        }
       }
+      if (!narrowed.empty()) candidates = &narrowed;
     }
-    if (!narrowed.empty() || end_to_end.IsEmpty()) candidates = narrowed;
   }
   const Chaine named = end_to_end.IsEmpty() ? instruction : end_to_end;
-  if (candidates.empty()) {
+  if (candidates->empty()) {
     reason = Chaine::Format(
         "La transaction \"%s\" n'est pas dans le bloc \"%s\" du document",
         named.c_str(), payment_id.c_str());
     return -1;
   }
-  if (candidates.size() > 1) {
+  if (candidates->size() > 1) {
     reason = Chaine::Format(
         "La r\xE9"
         "f\xE9rence \"%s\" figure plusieurs fois dans le bloc \"%s\" "
@@ -223,7 +271,7 @@ int EPaymentStatusMatch::FindTransaction(
         named.c_str(), payment_id.c_str());
     return -1;
   }
-  const CTransactionOutcome& outcome = transactions_[candidates.front()];
+  const CTransactionOutcome& outcome = transactions_[candidates->front()];
   if (outcome.answered_) {
     reason = Chaine::Format(
         "La transaction \"%s\" du bloc \"%s\" re\xE7oit plus d'une r\xE9ponse",
@@ -233,13 +281,13 @@ int EPaymentStatusMatch::FindTransaction(
   if (answer.HasOriginalAmount() &&
       answer.OriginalAmount() != outcome.amount_) {
     reason = Chaine::Format(
-        "Le montant d'origine de la transaction \"%s\" (%s) n'est pas celui du "
-        "document (%s)",
+        "Le montant d'origine de la transaction \"%s\" (%s) n'est pas celui "
+        "du document (%s)",
         named.c_str(), AmountText(answer.OriginalAmount()).c_str(),
         AmountText(outcome.amount_).c_str());
     return -1;
   }
-  return static_cast<int>(candidates.front());
+  return static_cast<int>(candidates->front());
 }
 
 void EPaymentStatusMatch::AddUnmatched(unsigned int payment_index,

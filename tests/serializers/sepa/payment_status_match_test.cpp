@@ -218,6 +218,13 @@ TEST(EPaymentStatusMatch, MatchesWithoutGuessing) {
        true,
        "AAAA",
        {"Le bloc \"B9\" n'est pas dans le document"}},
+      {"a block answered twice",
+       StatusReportXml(OriginalGroup("ACCP"),
+                       BlockXml("B2", "<PmtInfSts>RJCT</PmtInfSts>") +
+                           BlockXml("B2", "<PmtInfSts>ACCP</PmtInfSts>")),
+       true,
+       "AAAR",
+       {"Le bloc \"B2\" re\xC3\xA7oit plus d'une r\xC3\xA9ponse"}},
       {"a block rejection applies to all its transactions",
        StatusReportXml(OriginalGroup("PART"),
                        BlockXml("B1",

@@ -126,16 +126,21 @@ class ORVSEPA_EXPORT EPaymentStatusMatch {
   const CUnmatched& Unmatched(unsigned int i) const { return unmatched_[i]; }
 
  private:
+  // The document's identifications, looked up in constant time so that a
+  // report naming every transaction of a large file is matched in linear
+  // time.
+  struct Index;
+
   template <typename Document>
   void Collect(const Document& document);
   void CheckMessage(const EPaymentStatusReport& report,
                     const EPaymentData& document);
   void ApplyPayment(
       const EPaymentStatusReport::CPaymentInformationStatus& payment,
-      unsigned int payment_index);
-  // The index in transactions_ of the block's transaction the report's
-  // transaction names, or -1 with the reason.
-  int FindTransaction(const std::vector<size_t>& block,
+      unsigned int payment_index, Index& index);
+  // The index in transactions_ of the transaction of the document's block
+  // that the report's transaction names, or -1 with the reason.
+  int FindTransaction(Index& index, size_t block,
                       const EPaymentStatusReport::CTransactionStatus& answer,
                       const Chaine& payment_id, Chaine& reason) const;
   void AddUnmatched(unsigned int payment_index, bool is_transaction,
@@ -143,6 +148,8 @@ class ORVSEPA_EXPORT EPaymentStatusMatch {
 
   Chaine mismatch_reason_;
   std::vector<Chaine> payment_ids_;  // the document's blocks
+  // The first transaction of each of the document's blocks, then the end.
+  std::vector<size_t> payment_starts_;
   std::vector<CTransactionOutcome> transactions_;
   std::vector<CUnmatched> unmatched_;
 };
