@@ -7,6 +7,7 @@
 namespace {
 
 using orvsepa::sepa::DateText;
+using orvsepa::sepa::MessageForm;
 using orvsepa::sepa::SepaText;
 using EPayment = ECreditTransferData::CPaymentInformation;
 using ETransfer = EPayment::CCreditTransferTransactionInformation;
@@ -33,40 +34,43 @@ void WriteAmount(const ETransfer::CAmount& amount, EXMLGenElement& element) {
     orvsepa::sepa::WriteInstructedAmount(*instructed, element["Amt"]);
 }
 
-void WriteTransfer(const ETransfer& transfer, EXMLGenElement& element) {
+void WriteTransfer(const ETransfer& transfer, const MessageForm& form,
+                   EXMLGenElement& element) {
   orvsepa::sepa::WritePaymentIdentification(transfer, element);
   WriteAmount(transfer.Amount(), element);
   if (const auto* ultimate = transfer.UltimateDebtor())
-    orvsepa::sepa::WriteParty(*ultimate, element["UltmtDbtr"]);
+    orvsepa::sepa::WriteParty(*ultimate, form, element["UltmtDbtr"]);
   // The creditor agent is optional in the schema: without BIC it is left out
   // rather than written with an empty BIC, which the schema refuses.
   if (orvsepa::sepa::HasBIC(transfer.CreditorAgent()))
-    orvsepa::sepa::WriteAgent(transfer.CreditorAgent(), element["CdtrAgt"]);
-  orvsepa::sepa::WriteParty(transfer.Creditor(), element["Cdtr"]);
+    orvsepa::sepa::WriteAgent(transfer.CreditorAgent(), form,
+                              element["CdtrAgt"]);
+  orvsepa::sepa::WriteParty(transfer.Creditor(), form, element["Cdtr"]);
   orvsepa::sepa::WriteAccount(transfer.CreditorAccount(), element["CdtrAcct"]);
   if (const auto* ultimate = transfer.UltimateCreditor())
-    orvsepa::sepa::WriteParty(*ultimate, element["UltmtCdtr"]);
+    orvsepa::sepa::WriteParty(*ultimate, form, element["UltmtCdtr"]);
   orvsepa::sepa::WriteTransactionDetails(transfer, element);
 }
 
-void WritePayment(const EPayment& payment, EXMLGenElement& element) {
+void WritePayment(const EPayment& payment, const MessageForm& form,
+                  EXMLGenElement& element) {
   orvsepa::sepa::WritePaymentHead(payment, element);
   if (const EPayment::CPaymentTypeInformation* type =
           payment.PaymentTypeInformation())
     WritePaymentType(*type, element["PmtTpInf"]);
   element["ReqdExctnDt"] <<= DateText(payment.RequestedDate());
-  orvsepa::sepa::WriteParty(payment.Debtor(), element["Dbtr"]);
+  orvsepa::sepa::WriteParty(payment.Debtor(), form, element["Dbtr"]);
   EXMLGenElement& account = element["DbtrAcct"];
   orvsepa::sepa::WriteAccount(payment.DebtorAccount(), account);
   if (!payment.DebtorAccount().Currency().IsEmpty())
     account["Ccy"] <<= EVariant(payment.DebtorAccount().Currency());
   // The debtor agent is required: without BIC it is written "NOTPROVIDED".
-  orvsepa::sepa::WriteAgent(payment.DebtorAgent(), element["DbtrAgt"]);
+  orvsepa::sepa::WriteAgent(payment.DebtorAgent(), form, element["DbtrAgt"]);
   if (const auto* ultimate = payment.UltimateDebtor())
-    orvsepa::sepa::WriteParty(*ultimate, element["UltmtDbtr"]);
+    orvsepa::sepa::WriteParty(*ultimate, form, element["UltmtDbtr"]);
   orvsepa::sepa::WriteChargeBearer(payment, element);
   for (unsigned int i = 0; i < payment.TransactionCount(); ++i)
-    WriteTransfer(payment.Transaction(i), element.Add("CdtTrfTxInf"));
+    WriteTransfer(payment.Transaction(i), form, element.Add("CdtTrfTxInf"));
 }
 
 }  // namespace
@@ -84,13 +88,14 @@ ECreditTransferSerializerSEPA::~ECreditTransferSerializerSEPA() = default;
 
 void ECreditTransferSerializerSEPA::Export(const ECreditTransferData& data,
                                            EInetOStream& stream) {
+  const MessageForm& form = orvsepa::sepa::kPain001V03;
   orvsepa::sepa::WriteDocument(
-      stream, EndOfLine(), UTF8InHeader(), orvsepa::sepa::kPain001Namespace,
-      [&data](EXMLGenElement& root) {
+      stream, EndOfLine(), UTF8InHeader(), form.name_space,
+      [&data, &form](EXMLGenElement& root) {
         EXMLGenElement& initiation = root["CstmrCdtTrfInitn"];
         orvsepa::sepa::WriteGroupHeader(
-            data, FormatTime(data.CreationDateTime()), initiation);
+            data, FormatTime(data.CreationDateTime()), form, initiation);
         for (unsigned int i = 0; i < data.PaymentsCount(); ++i)
-          WritePayment(data.Payment(i), initiation.Add("PmtInf"));
+          WritePayment(data.Payment(i), form, initiation.Add("PmtInf"));
       });
 }

@@ -47,12 +47,14 @@ void WriteDirectDebitPaymentType(const EDirectDebitType& type,
 }
 
 void WriteDirectDebitTransaction(const EDirectDebitTransaction& transaction,
+                                 const MessageForm& form,
                                  EXMLGenElement& element) {
   if (const EMandate* mandate = transaction.MandateRelatedInformation())
-    WriteMandate(*mandate, element["MndtRltdInf"]);
+    WriteMandate(*mandate, form, element["MndtRltdInf"]);
 }
 
-void WriteMandate(const EMandate& mandate, EXMLGenElement& element) {
+void WriteMandate(const EMandate& mandate, const MessageForm& form,
+                  EXMLGenElement& element) {
   WriteOptionalText(element, "MndtId", mandate.MandateIdentification());
   if (!mandate.DateOfSignature().IsEmpty())
     element["DtOfSgntr"] <<= DateText(mandate.DateOfSignature());
@@ -61,23 +63,26 @@ void WriteMandate(const EMandate& mandate, EXMLGenElement& element) {
   // Details held with an indicator that is false describe no amendment.
   const EAmendment* amendment = mandate.AmendmentInformationDetails();
   if (mandate.AmendmentIndicator() && amendment)
-    WriteAmendment(*amendment, element["AmdmntInfDtls"]);
+    WriteAmendment(*amendment, form, element["AmdmntInfDtls"]);
 }
 
-void WriteAmendment(const EAmendment& amendment, EXMLGenElement& element) {
+void WriteAmendment(const EAmendment& amendment, const MessageForm& form,
+                    EXMLGenElement& element) {
   // The original identification is the bank's record of the mandate: it is
   // written exactly as held, without character conversion.
   if (!amendment.OriginalMandateIdentification().IsEmpty())
     element["OrgnlMndtId"] <<=
         EVariant(amendment.OriginalMandateIdentification());
   if (const auto* creditor = amendment.OriginalCreditorSchemeIdentification())
-    WriteParty(*creditor, element["OrgnlCdtrSchmeId"]);
+    WriteParty(*creditor, form, element["OrgnlCdtrSchmeId"],
+               PartyAddress::kLeftOut);
   if (const auto* account = amendment.OriginalDebtorAccount())
     WriteAccount(*account, element["OrgnlDbtrAcct"]);
   // The original debtor agent is optional in the schema, which refuses an
   // empty BIC: without BIC it is left out.
   const auto* agent = amendment.OriginalDebtorAgent();
-  if (agent && HasBIC(*agent)) WriteAgent(*agent, element["OrgnlDbtrAgt"]);
+  if (agent && HasBIC(*agent))
+    WriteAgent(*agent, form, element["OrgnlDbtrAgt"]);
 }
 
 }  // namespace orvsepa::sepa

@@ -10,6 +10,7 @@
 #include "orvsepa/model/direct_debit/direct_debit_transaction.h"
 #include "orvsepa/platform/variant.h"
 #include "orvsepa/platform/xml_gen_element.h"
+#include "serializers/sepa/sepa_blocks.h"
 
 namespace orvsepa::sepa {
 
@@ -34,12 +35,15 @@ void WriteDirectDebitPaymentType(const EDirectDebitType& type,
                                  EXMLGenElement& element);
 // MndtRltdInf into element (DrctDbtTx) when the transaction holds a mandate.
 void WriteDirectDebitTransaction(const EDirectDebitTransaction& transaction,
+                                 const MessageForm& form,
                                  EXMLGenElement& element);
 // MndtId, DtOfSgntr, AmdmntInd and AmdmntInfDtls into element (MndtRltdInf).
-void WriteMandate(const EMandate& mandate, EXMLGenElement& element);
+void WriteMandate(const EMandate& mandate, const MessageForm& form,
+                  EXMLGenElement& element);
 // OrgnlMndtId, OrgnlCdtrSchmeId, OrgnlDbtrAcct and OrgnlDbtrAgt into element
 // (AmdmntInfDtls), each only when present.
-void WriteAmendment(const EAmendment& amendment, EXMLGenElement& element);
+void WriteAmendment(const EAmendment& amendment, const MessageForm& form,
+                    EXMLGenElement& element);
 
 }  // namespace orvsepa::sepa
 

@@ -9,56 +9,55 @@
 namespace {
 
 using orvsepa::sepa::DateText;
+using orvsepa::sepa::MessageForm;
 using orvsepa::sepa::SepaText;
 using EPayment = EDirectDebitData::CPaymentInformation;
 using EDebit = EPayment::CDirectDebitTransactionInformation;
 
-void WriteDebit(const EDebit& debit, EXMLGenElement& element) {
+void WriteDebit(const EDebit& debit, const MessageForm& form,
+                EXMLGenElement& element) {
   orvsepa::sepa::WritePaymentIdentification(debit, element);
   // A direct child of the debit, with no "Amt" level.
   orvsepa::sepa::WriteInstructedAmount(debit.InstructedAmount(), element);
   if (const auto* direct_debit = debit.DirectDebitTransaction())
-    orvsepa::sepa::WriteDirectDebitTransaction(*direct_debit,
+    orvsepa::sepa::WriteDirectDebitTransaction(*direct_debit, form,
                                                element["DrctDbtTx"]);
   if (const auto* ultimate = debit.UltimateCreditor())
-    orvsepa::sepa::WriteParty(*ultimate, element["UltmtCdtr"]);
+    orvsepa::sepa::WriteParty(*ultimate, form, element["UltmtCdtr"]);
   // The debtor agent is required: without BIC it is written "NOTPROVIDED".
-  orvsepa::sepa::WriteAgent(debit.DebtorAgent(), element["DbtrAgt"]);
-  orvsepa::sepa::WriteParty(debit.Debtor(), element["Dbtr"]);
+  orvsepa::sepa::WriteAgent(debit.DebtorAgent(), form, element["DbtrAgt"]);
+  orvsepa::sepa::WriteParty(debit.Debtor(), form, element["Dbtr"]);
   orvsepa::sepa::WriteAccount(debit.DebtorAccount(), element["DbtrAcct"]);
   if (const auto* ultimate = debit.UltimateDebtor())
-    orvsepa::sepa::WriteParty(*ultimate, element["UltmtDbtr"]);
+    orvsepa::sepa::WriteParty(*ultimate, form, element["UltmtDbtr"]);
   orvsepa::sepa::WriteTransactionDetails(debit, element);
 }
 
-// The creditor has a name only; "Cdtr" is required and written even when it
-// stays empty, which the schema allows.
-void WriteCreditor(const EPayment& payment, EXMLGenElement& element) {
-  orvsepa::sepa::WriteOptionalText(element["Cdtr"], "Nm",
-                                   payment.CreditorName());
-}
-
-void WritePayment(const EPayment& payment, EXMLGenElement& element) {
+void WritePayment(const EPayment& payment, const MessageForm& form,
+                  EXMLGenElement& element) {
   orvsepa::sepa::WritePaymentHead(payment, element);
   // A payment type information of another kind has no pain.008 form.
   if (const EPayment::CPaymentTypeInformation* type =
           payment.PaymentTypeInformation())
     orvsepa::sepa::WriteDirectDebitPaymentType(*type, element["PmtTpInf"]);
   element["ReqdColltnDt"] <<= DateText(payment.RequestedDate());
-  WriteCreditor(payment, element);
+  // The creditor has a name and an address only; "Cdtr" is required and
+  // written even when it stays empty, which the schema allows.
+  orvsepa::sepa::WriteNamedParty(payment.Creditor(), form, element["Cdtr"]);
   EXMLGenElement& account = element["CdtrAcct"];
   orvsepa::sepa::WriteAccount(payment.CreditorAccount(), account);
   if (!payment.CreditorAccountCurrency().IsEmpty())
     account["Ccy"] <<= EVariant(payment.CreditorAccountCurrency());
   // The creditor agent is required: without BIC it is written "NOTPROVIDED".
-  orvsepa::sepa::WriteAgent(payment.CreditorAgent(), element["CdtrAgt"]);
+  orvsepa::sepa::WriteAgent(payment.CreditorAgent(), form, element["CdtrAgt"]);
   if (const auto* ultimate = payment.UltimateCreditor())
-    orvsepa::sepa::WriteParty(*ultimate, element["UltmtCdtr"]);
+    orvsepa::sepa::WriteParty(*ultimate, form, element["UltmtCdtr"]);
   orvsepa::sepa::WriteChargeBearer(payment, element);
   if (const auto* scheme = payment.CreditorSchemeIdentification())
-    orvsepa::sepa::WriteParty(*scheme, element["CdtrSchmeId"]);
+    orvsepa::sepa::WriteParty(*scheme, form, element["CdtrSchmeId"],
+                              orvsepa::sepa::PartyAddress::kLeftOut);
   for (unsigned int i = 0; i < payment.TransactionCount(); ++i)
-    WriteDebit(payment.Transaction(i), element.Add("DrctDbtTxInf"));
+    WriteDebit(payment.Transaction(i), form, element.Add("DrctDbtTxInf"));
 }
 
 }  // namespace
@@ -76,13 +75,14 @@ EDirectDebitSerializerSEPA::~EDirectDebitSerializerSEPA() = default;
 
 void EDirectDebitSerializerSEPA::Export(const EDirectDebitData& data,
                                         EInetOStream& stream) {
+  const MessageForm& form = orvsepa::sepa::kPain008V02;
   orvsepa::sepa::WriteDocument(
-      stream, EndOfLine(), UTF8InHeader(), orvsepa::sepa::kPain008Namespace,
-      [&data](EXMLGenElement& root) {
+      stream, EndOfLine(), UTF8InHeader(), form.name_space,
+      [&data, &form](EXMLGenElement& root) {
         EXMLGenElement& initiation = root["CstmrDrctDbtInitn"];
         orvsepa::sepa::WriteGroupHeader(
-            data, FormatTime(data.CreationDateTime()), initiation);
+            data, FormatTime(data.CreationDateTime()), form, initiation);
         for (unsigned int i = 0; i < data.PaymentsCount(); ++i)
-          WritePayment(data.Payment(i), initiation.Add("PmtInf"));
+          WritePayment(data.Payment(i), form, initiation.Add("PmtInf"));
       });
 }

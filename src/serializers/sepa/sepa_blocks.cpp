@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "orvsepa/model/postal_address.h"
 #include "orvsepa/platform/xml_doc.h"
 #include "orvsepa/platform/xml_optimize_fostream.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
@@ -50,9 +51,9 @@ void WriteBirth(
 
 void WriteOrganisation(
     const EPaymentData::COrganisationIdentification& organisation,
-    EXMLGenElement& element) {
+    const MessageForm& form, EXMLGenElement& element) {
   if (!organisation.BIC().IsEmpty())
-    element["BICOrBEI"] <<= EVariant(organisation.BIC().GetBIC());
+    element[form.organisation_bic] <<= EVariant(organisation.BIC().GetBIC());
   if (const EOther* other = organisation.Other())
     WriteOther(*other, element["Othr"]);
 }
@@ -172,7 +173,7 @@ const char* ChargeBearerText(
 }
 
 void WriteGroupHeader(const EPaymentData& data,
-                      const Chaine& creation_date_time,
+                      const Chaine& creation_date_time, const MessageForm& form,
                       EXMLGenElement& initiation) {
   EXMLGenElement& header = initiation["GrpHdr"];
   header["MsgId"] <<= SepaText(data.MessageIdentification());
@@ -182,7 +183,8 @@ void WriteGroupHeader(const EPaymentData& data,
   // out.
   if (data.ControlSum() != ECurrency())
     header["CtrlSum"] <<= AmountText(data.ControlSum());
-  WriteParty(data.InitiatingParty(), header["InitgPty"]);
+  WriteParty(data.InitiatingParty(), form, header["InitgPty"],
+             PartyAddress::kLeftOut);
 }
 
 void WritePaymentHead(const EPaymentInformation& payment,
@@ -204,20 +206,65 @@ void WriteChargeBearer(const EPaymentInformation& payment,
     element["ChrgBr"] <<= EVariant(code);
 }
 
-void WriteParty(const EPaymentData::CIdentifiedParty& party,
-                EXMLGenElement& element) {
+void WriteNamedParty(const EPaymentData::CNamedParty& party,
+                     const MessageForm& form, EXMLGenElement& element) {
   WriteOptionalText(element, "Nm", party.Name());
+  if (const EPaymentData::CPostalAddress* address = party.PostalAddress())
+    WritePostalAddress(*address, form, element);
+}
+
+void WriteParty(const EPaymentData::CIdentifiedParty& party,
+                const MessageForm& form, EXMLGenElement& element,
+                PartyAddress address) {
+  if (address == PartyAddress::kWritten)
+    WriteNamedParty(party, form, element);
+  else
+    WriteOptionalText(element, "Nm", party.Name());
   if (const EPaymentData::CIdentification* identification =
           party.Identification())
-    WriteIdentification(*identification, element);
+    WriteIdentification(*identification, form, element);
+}
+
+void WritePostalAddress(const EPaymentData::CPostalAddress& address,
+                        const MessageForm& form, EXMLGenElement& element) {
+  if (address.IsEmpty()) return;
+  const bool all = form.address_2019_elements;
+  EXMLGenElement& postal = element["PstlAdr"];
+  WriteOptionalText(postal, "Dept", address.Department());
+  WriteOptionalText(postal, "SubDept", address.SubDepartment());
+  WriteOptionalText(postal, "StrtNm", address.StreetName());
+  WriteOptionalText(postal, "BldgNb", address.BuildingNumber());
+  if (all) {
+    WriteOptionalText(postal, "BldgNm", address.BuildingName());
+    WriteOptionalText(postal, "Flr", address.Floor());
+    WriteOptionalText(postal, "PstBx", address.PostBox());
+    WriteOptionalText(postal, "Room", address.Room());
+  }
+  WriteOptionalText(postal, "PstCd", address.PostCode());
+  WriteOptionalText(postal, "TwnNm", address.TownName());
+  if (all) {
+    WriteOptionalText(postal, "TwnLctnNm", address.TownLocationName());
+    WriteOptionalText(postal, "DstrctNm", address.DistrictName());
+  }
+  WriteOptionalText(postal, "CtrySubDvsn", address.CountrySubDivision());
+  // A code, written as held.
+  if (!address.Country().IsEmpty())
+    postal["Ctry"] <<= EVariant(address.Country());
+  // A line of which the conversion leaves nothing is left out, as the schemas
+  // refuse empty texts.
+  for (unsigned int i = 0; i < address.AddressLineCount(); ++i) {
+    const Chaine line =
+        EPaymentSerializerTools::ToSEPAChars(address.AddressLine(i));
+    if (!line.IsEmpty()) postal.Add("AdrLine") <<= EVariant(line);
+  }
 }
 
 void WriteIdentification(const EPaymentData::CIdentification& identification,
-                         EXMLGenElement& element) {
+                         const MessageForm& form, EXMLGenElement& element) {
   if (const auto* organisation =
           dynamic_cast<const EPaymentData::COrganisationIdentification*>(
               &identification)) {
-    WriteOrganisation(*organisation, element["Id"]["OrgId"]);
+    WriteOrganisation(*organisation, form, element["Id"]["OrgId"]);
   } else if (const auto* person =
                  dynamic_cast<const EPaymentData::CPrivateIdentification*>(
                      &identification)) {
@@ -230,10 +277,10 @@ bool HasBIC(const EPaymentInformation::CFinancialAgent& agent) {
 }
 
 void WriteAgent(const EPaymentInformation::CFinancialAgent& agent,
-                EXMLGenElement& element) {
+                const MessageForm& form, EXMLGenElement& element) {
   EXMLGenElement& institution = element["FinInstnId"];
   if (HasBIC(agent)) {
-    institution["BIC"] <<=
+    institution[form.agent_bic] <<=
         EVariant(agent.FinancialInstitutionIdentification().BIC().GetBIC());
   } else {
     institution["Othr"]["Id"] <<= EVariant(kNotProvided);

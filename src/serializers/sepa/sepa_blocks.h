@@ -22,6 +22,24 @@ inline constexpr const char kPain001Namespace[] =
 inline constexpr const char kPain008Namespace[] =
     "urn:iso:std:iso:20022:tech:xsd:pain.008.001.02";
 
+// What sets one version of a message apart from the other: every block that
+// differs between versions reads its difference here, and only here.
+struct MessageForm {
+  const char* name_space;
+  // The BIC of an agent's FinInstnId.
+  const char* agent_bic;
+  // The BIC of an organisation's OrgId.
+  const char* organisation_bic;
+  // PostalAddress24: building name, floor, post box, room, town location and
+  // district, which PostalAddress6 lacks.
+  bool address_2019_elements;
+};
+
+inline constexpr MessageForm kPain001V03{kPain001Namespace, "BIC", "BICOrBEI",
+                                         false};
+inline constexpr MessageForm kPain008V02{kPain008Namespace, "BIC", "BICOrBEI",
+                                         false};
+
 // Writes one SEPA message to stream: the "Document" root with the namespace
 // attributes, filled by fill in document order (the writer streams: see
 // EXMLGenElement), then finished. With end_of_line true the document is
@@ -53,9 +71,10 @@ const char* ChargeBearerText(
     EPaymentData::CPaymentInformation::ChargeBearerCode charge_bearer);
 
 // GrpHdr under initiation: identification, creation_date_time (already
-// formatted), counts, control sum (left out when zero) and initiating party.
+// formatted), counts, control sum (left out when zero) and initiating party
+// (without address: the SEPA guidelines give it none).
 void WriteGroupHeader(const EPaymentData& data,
-                      const Chaine& creation_date_time,
+                      const Chaine& creation_date_time, const MessageForm& form,
                       EXMLGenElement& initiation);
 // PmtInfId, PmtMtd, BtchBookg (when set), NbOfTxs and CtrlSum (unless zero)
 // of a block.
@@ -65,18 +84,30 @@ void WritePaymentHead(const EPaymentData::CPaymentInformation& payment,
 void WriteChargeBearer(const EPaymentData::CPaymentInformation& payment,
                        EXMLGenElement& element);
 
-// The name and identification of a party into element.
+// Whether a party block carries the party's postal address.
+enum class PartyAddress { kWritten, kLeftOut };
+
+// Nm and PstlAdr of a party known by its name into element.
+void WriteNamedParty(const EPaymentData::CNamedParty& party,
+                     const MessageForm& form, EXMLGenElement& element);
+// The name, the postal address (unless left out) and the identification of a
+// party into element.
 void WriteParty(const EPaymentData::CIdentifiedParty& party,
-                EXMLGenElement& element);
+                const MessageForm& form, EXMLGenElement& element,
+                PartyAddress address = PartyAddress::kWritten);
+// PstlAdr under element, in the schema's order, unless the address is empty;
+// the 2019 elements only where the form has them.
+void WritePostalAddress(const EPaymentData::CPostalAddress& address,
+                        const MessageForm& form, EXMLGenElement& element);
 // "Id" with the organisation ("OrgId") or private ("PrvtId") identification;
 // nothing for an identification of another kind, which has no XML form.
 void WriteIdentification(const EPaymentData::CIdentification& identification,
-                         EXMLGenElement& element);
+                         const MessageForm& form, EXMLGenElement& element);
 // FinInstnId with the BIC. An agent without BIC is written with the other
 // identification "NOTPROVIDED": the schemas refuse an empty BIC. Where the
 // agent is optional, test HasBIC() and leave it out instead.
 void WriteAgent(const EPaymentData::CPaymentInformation::CFinancialAgent& agent,
-                EXMLGenElement& element);
+                const MessageForm& form, EXMLGenElement& element);
 bool HasBIC(const EPaymentData::CPaymentInformation::CFinancialAgent& agent);
 // Id/IBAN.
 void WriteAccount(const EPaymentData::CPaymentInformation::CAccount& account,
