@@ -91,7 +91,7 @@ void ECreditTransferSerializerSEPA::Export(const ECreditTransferData& data,
   const MessageForm& form = orvsepa::sepa::kPain001V03;
   orvsepa::sepa::WriteDocument(
       stream, EndOfLine(), UTF8InHeader(), form.name_space,
-      [&data, &form](EXMLGenElement& root) {
+      [&](EXMLGenElement& root) {
         EXMLGenElement& initiation = root["CstmrCdtTrfInitn"];
         orvsepa::sepa::WriteGroupHeader(
             data, FormatTime(data.CreationDateTime()), form, initiation);

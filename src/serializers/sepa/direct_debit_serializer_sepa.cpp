@@ -78,7 +78,7 @@ void EDirectDebitSerializerSEPA::Export(const EDirectDebitData& data,
   const MessageForm& form = orvsepa::sepa::kPain008V02;
   orvsepa::sepa::WriteDocument(
       stream, EndOfLine(), UTF8InHeader(), form.name_space,
-      [&data, &form](EXMLGenElement& root) {
+      [&](EXMLGenElement& root) {
         EXMLGenElement& initiation = root["CstmrDrctDbtInitn"];
         orvsepa::sepa::WriteGroupHeader(
             data, FormatTime(data.CreationDateTime()), form, initiation);
