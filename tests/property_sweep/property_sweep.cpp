@@ -63,7 +63,8 @@ void Sweep(RandomDocuments::Kind kind, const char* name, unsigned long count,
             << share(counts.accepted) << " %), " << counts.accepted_invalid
             << " of them refused by the schema; " << counts.strict_accepted
             << " accepted at QualityStrict (" << share(counts.strict_accepted)
-            << " %), " << counts.strict_invalid << " refused\n";
+            << " %), " << counts.strict_invalid << " refused; "
+            << counts.malformed << " files not well-formed\n";
   std::vector<std::pair<unsigned long, std::string>> sorted;
   for (const auto& [cause, n] : causes) sorted.emplace_back(n, cause);
   std::sort(sorted.rbegin(), sorted.rend());

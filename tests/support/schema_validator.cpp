@@ -46,6 +46,18 @@ SchemaValidator::~SchemaValidator() {
   if (schema_) xmlSchemaFree(static_cast<xmlSchemaPtr>(schema_));
 }
 
+::testing::AssertionResult SchemaValidator::IsWellFormed(
+    const std::string& bytes) {
+  std::string errors;
+  xmlSetStructuredErrorFunc(&errors, Collect);
+  std::unique_ptr<xmlDoc, DocDeleter> document(
+      xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), "file.xml",
+                    nullptr, XML_PARSE_NONET));
+  xmlSetStructuredErrorFunc(nullptr, nullptr);
+  if (document) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "not well-formed: " << errors;
+}
+
 ::testing::AssertionResult SchemaValidator::Validate(const std::string& bytes) {
   errors_.clear();
   if (!schema_) return ::testing::AssertionFailure() << "no schema";

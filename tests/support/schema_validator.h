@@ -27,6 +27,8 @@ class SchemaValidator {
   // Success when bytes form a document valid against the schema; the
   // failure carries libxml2's messages.
   ::testing::AssertionResult Validate(const std::string& bytes);
+  // Success when bytes form a well-formed XML document, whatever its schema.
+  static ::testing::AssertionResult IsWellFormed(const std::string& bytes);
 
  private:
   void* schema_ = nullptr;  // xmlSchemaPtr, kept out of this header

@@ -28,9 +28,10 @@ SepaPropertyCounts Run(
     if (!accepted && on_refusal) on_refusal(messages);
     const bool strict =
         serializer.CanExport(*document, messages, EMessages::QualityStrict);
-    if (!accepted && !strict) continue;
     EInetMemoryOStream stream;
     serializer.Export(*document, stream);
+    if (!SchemaValidator::IsWellFormed(stream.Content())) ++counts.malformed;
+    if (!accepted && !strict) continue;
     const bool valid = static_cast<bool>(validator.Validate(stream.Content()));
     if (accepted) {
       ++counts.accepted;

@@ -21,6 +21,8 @@ struct SepaPropertyCounts {
   // Accepted at QualityStrict, and of those, refused by the schema.
   unsigned long strict_accepted = 0;
   unsigned long strict_invalid = 0;
+  // Documents of any level whose file is not well-formed XML.
+  unsigned long malformed = 0;
 };
 
 // An accepted document whose file the schema refuses: its seed and index,
@@ -36,9 +38,11 @@ using SepaPropertyRefusal =
 // The schema file of a kind's message, under the test data folder.
 std::string SepaSchemaPath(RandomDocuments::Kind kind);
 
-// Checks count documents of kind from seed at level, writes those accepted
-// and validates their files; on_failure (if set) hears of each refused file,
-// on_refusal (if set) of each document the check refuses at level.
+// Checks count documents of kind from seed at level, writes every document
+// (a host may write at the low level what this one refuses), checks that its
+// file is well-formed and validates the files of those accepted; on_failure (if
+// set) hears of each refused file, on_refusal (if set) of each document the
+// check refuses at level.
 SepaPropertyCounts RunSepaProperty(
     RandomDocuments::Kind kind, uint64_t seed, unsigned long count,
     EBankingDataValidationMessageCollection::QualityLevel level,

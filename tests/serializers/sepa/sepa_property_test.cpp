@@ -35,6 +35,8 @@ void ExpectAcceptedFilesValid(RandomDocuments::Kind kind, uint64_t seed,
             << " %), " << counts.strict_accepted << " at QualityStrict\n";
   EXPECT_EQ(counts.accepted_invalid, 0u);
   EXPECT_EQ(counts.strict_invalid, 0u);
+  // Even what the check refuses is written as well-formed XML.
+  EXPECT_EQ(counts.malformed, 0u);
   // The generator is meant to be mostly plausible: a property checked on a
   // handful of documents proves little.
   EXPECT_GT(counts.accepted * 5, counts.documents);
