@@ -27,8 +27,9 @@ int RunIdentify(const Console& console, const Arguments& arguments) {
       console.Line(path + ": not recognised");
       status = std::max<int>(status, kRefused);
     } else {
+      // The name --to takes, so that scripts can pass it on.
       console.Line(path + ": " +
-                   FormatName(static_cast<CreditTransferFormat>(format)));
+                   FormatKey(static_cast<CreditTransferFormat>(format)));
     }
   }
   return status;
@@ -41,8 +42,8 @@ const Command kIdentifyCommand = {
     "FILE...",
     "print the format recognised from each file's content",
     "Prints one line per FILE: its name and the format recognised from its\n"
-    "first characters (SEPA, CFONB (ETEBAC), Collectivit\xC3\xA9s, EFCI), or\n"
-    "\"not recognised\". A SEPA file is recognised by its XML declaration,\n"
+    "first characters, named as --to names it (sepa, cfonb, collectivites,\n"
+    "efci), or \"not recognised\". A SEPA file is recognised by its XML declaration,\n"
     "a bank's payment status report (pain.002) by its root element.\n"
     "\n"
     "Exit status: 0 when every file was recognised, 1 when one was not, 2 "

@@ -39,9 +39,9 @@ TEST_F(ToolIdentifyTest, NamesTheFormatOfEachFileInOrder) {
                                           Cfonb()};
   ToolRun run = Run({"identify", paths[0], paths[1], paths[2], paths[3]});
   EXPECT_EQ(run.status, 0) << run;
-  EXPECT_EQ(run.out, paths[0] + ": EFCI\n" + paths[1] + ": SEPA\n" + paths[2] +
-                         ": Collectivit\xC3\xA9s\n" + paths[3] +
-                         ": CFONB (ETEBAC)\n");
+  EXPECT_EQ(run.out, paths[0] + ": efci\n" + paths[1] + ": sepa\n" +
+                         paths[2] + ": collectivites\n" + paths[3] +
+                         ": cfonb\n");
   EXPECT_EQ(run.err, "");
 }
 
@@ -77,7 +77,7 @@ TEST_F(ToolIdentifyTest, AnUnreadableFileOutweighsAnUnrecognisedOne) {
   const std::string missing = PathOf("missing.txt");
   ToolRun run = Run({"identify", sepa, missing, text});
   EXPECT_EQ(run.status, 2) << run;
-  EXPECT_EQ(run.out, sepa + ": SEPA\n" + text + ": not recognised\n");
+  EXPECT_EQ(run.out, sepa + ": sepa\n" + text + ": not recognised\n");
   EXPECT_EQ(run.err, "orvsepa identify: " + missing + ": no such file\n");
 }
 
@@ -87,10 +87,10 @@ TEST_F(ToolIdentifyTest, FilesWrittenByTheLibrary) {
     const char* name;
   };
   const Case cases[] = {
-      {ECreditTransferSerializer::FormatSEPA, "SEPA"},
-      {ECreditTransferSerializer::FormatCFONB, "CFONB (ETEBAC)"},
-      {ECreditTransferSerializer::FormatCollectivites, "Collectivit\xC3\xA9s"},
-      {ECreditTransferSerializer::FormatEFCI, "EFCI"},
+      {ECreditTransferSerializer::FormatSEPA, "sepa"},
+      {ECreditTransferSerializer::FormatCFONB, "cfonb"},
+      {ECreditTransferSerializer::FormatCollectivites, "collectivites"},
+      {ECreditTransferSerializer::FormatEFCI, "efci"},
   };
   int written = 0;
   for (const Case& c : cases) {
@@ -101,6 +101,9 @@ TEST_F(ToolIdentifyTest, FilesWrittenByTheLibrary) {
     ToolRun run = Run({"identify", path});
     EXPECT_EQ(run.status, 0) << run;
     EXPECT_EQ(run.out, path + ": " + c.name + "\n");
+    // The name is one --to takes.
+    ToolRun check = Run({"check", path, "--to", c.name, "--quality", "low"});
+    EXPECT_NE(check.status, 2) << check;
   }
   if (written == 0)
     GTEST_SKIP() << "this build writes no credit transfer format";
