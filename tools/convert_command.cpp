@@ -52,7 +52,7 @@ int RunConvert(const Console& console, const Arguments& arguments) {
     return kFailure;
   }
   console.Line("Wrote " + *out + " (" + FormatName(format) + ", " +
-               DocumentSummary(*document) + ")");
+               TransferSummary(*document) + ")");
   return kSuccess;
 }
 

@@ -95,6 +95,18 @@ class CurrencyTotals {
   std::vector<std::pair<std::string, ECurrency>> totals_;
 };
 
+// The name of an optional party, or nothing.
+template <typename Party>
+void PrintParty(const Console& console, const std::string& label,
+                const Party* party) {
+  if (party != nullptr) console.Line(label + OrNone(party->Name()));
+}
+
+void PrintCode(const Console& console, const std::string& label,
+               const Chaine& code) {
+  if (!code.IsEmpty()) console.Line(label + code.ToUtf8());
+}
+
 void PrintTransfer(const Console& console, unsigned int index,
                    const Transfer& transfer) {
   console.Line("  " + std::to_string(index + 1) + ". " +
@@ -112,6 +124,10 @@ void PrintTransfer(const Console& console, unsigned int index,
                          transfer.InstructedAmountCurrency().ToUtf8()));
   std::string text = RemittanceText(transfer);
   if (!text.empty()) console.Line("     Text:      " + text);
+  PrintParty(console, "     Ultimate debtor:   ", transfer.UltimateDebtor());
+  PrintParty(console, "     Ultimate creditor: ", transfer.UltimateCreditor());
+  if (transfer.Purpose() != nullptr)
+    PrintCode(console, "     Purpose:           ", transfer.Purpose()->Code());
 }
 
 void PrintBlock(const Console& console, unsigned int index,
@@ -131,6 +147,8 @@ void PrintBlock(const Console& console, unsigned int index,
                BankText(block.DebtorAgentBIC(), block.DebtorAgentName()));
   console.Line("  Date:    " +
                OrNone(block.RequestedDate().Format("yyyy-MM-dd"), "(not set)"));
+  PrintParty(console, "  Ultimate debtor:  ", block.UltimateDebtor());
+  PrintCode(console, "  Category purpose: ", block.CategoryPurpose());
   for (unsigned int i = 0; i < block.TransactionCount(); ++i) {
     PrintTransfer(console, i, block.Transaction(i));
   }
@@ -155,6 +173,16 @@ std::string DocumentSummary(const EPaymentData& document) {
          AmountText(document.ControlSum());
 }
 
+std::string TransferSummary(const ECreditTransferData& document) {
+  CurrencyTotals totals;
+  for (unsigned int i = 0; i < document.PaymentsCount(); ++i) {
+    totals.Add(document.Payment(i));
+  }
+  return Counted(document.PaymentsCount(), "block") + ", " +
+         Counted(document.TransactionCount(), "transaction") + ", " +
+         totals.Label() + " " + totals.Text();
+}
+
 void PrintCreditTransfer(const Console& console,
                          const ECreditTransferData& document) {
   console.Line("Message:          " + OrNone(document.MessageIdentification()));
@@ -167,14 +195,8 @@ void PrintCreditTransfer(const Console& console,
   for (unsigned int i = 0; i < document.PaymentsCount(); ++i) {
     PrintBlock(console, i, document.Payment(i));
   }
-  CurrencyTotals totals;
-  for (unsigned int i = 0; i < document.PaymentsCount(); ++i) {
-    totals.Add(document.Payment(i));
-  }
   console.Line("");
-  console.Line("File total: " + Counted(document.PaymentsCount(), "block") +
-               ", " + Counted(document.TransactionCount(), "transaction") +
-               ", " + totals.Label() + " " + totals.Text());
+  console.Line("File total: " + TransferSummary(document));
 }
 
 }  // namespace orvsepa::tool

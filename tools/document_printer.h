@@ -13,13 +13,18 @@ namespace orvsepa::tool {
 
 // The header (message identification, creation date-time, initiating
 // party), then each block (debtor, account, bank, requested date) with its
-// transactions (creditor, account, bank, amount, remittance text) and its
-// total, then the file's total.
+// transactions (creditor, account, bank, amount, remittance text, ultimate
+// parties, purpose) and its total, then the file's total, per currency.
 void PrintCreditTransfer(const Console& console,
                          const ECreditTransferData& document);
 
-// "2 blocks, 5 transactions, total 1430.39".
+// "2 blocks, 5 transactions, total 1430.39", the amounts of every currency
+// added together: for documents of one currency.
 std::string DocumentSummary(const EPaymentData& document);
+
+// "2 blocks, 5 transactions, totals 1250.40 EUR, 180.00 CHF": a total per
+// currency.
+std::string TransferSummary(const ECreditTransferData& document);
 
 // The amount with two decimals and a point: "1250.40", "0.00".
 std::string AmountText(const ECurrency& amount);

@@ -24,9 +24,11 @@ const Command kShowCommand = {
     "FILE",
     "print a credit transfer file of any supported format",
     "Reads FILE in the format recognised from its content and prints the\n"
-    "document: the header, each block (debtor, account, bank, date) with its\n"
-    "transactions (creditor, account, bank, amount, remittance text) and its\n"
-    "total, then the file's total. An XML file without XML declaration is\n"
+    "document: the header, each block (debtor, account, bank, date, ultimate\n"
+    "debtor, category purpose) with its transactions (creditor, account,\n"
+    "bank, amount, remittance text, ultimate parties, purpose) and its total,\n"
+    "then the file's total. Totals are given per currency, never added\n"
+    "across currencies. An XML file without XML declaration is\n"
     "given to the SEPA reader, with a note on standard error.\n"
     "\n"
     "Exit status: 0 when the file was read, 1 when it is not a credit\n"

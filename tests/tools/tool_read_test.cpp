@@ -94,6 +94,45 @@ TEST_F(ToolReadTest, ShowPrintsTheDocumentForAPerson) {
   EXPECT_EQ(run.err, "");
 }
 
+TEST_F(ToolReadTest, ShowGivesUltimatePartiesAndPurposes) {
+  REQUIRE_READS_BACK(kSepa);
+  std::unique_ptr<ECreditTransferData> document = SalariesDocument();
+  Block block = SalariesBlock();
+  Block::CUltimateDebtor holding;
+  holding.SetName("ACME Holding");
+  block.SetUltimateDebtor(&holding);
+  block.SetCategoryPurpose("SALA");
+  block.ClearTransactions();
+  Transfer petit = SampleTransfer("Claire Petit", "FR7610278060100002012340106",
+                                  "CMCIFR2A", "SAL-0624-01", "2150.00");
+  Transfer::CUltimateCreditor family;
+  family.SetName("Famille Petit");
+  petit.SetUltimateCreditor(&family);
+  petit.SetPurpose("SALA");
+  block.Add(petit);
+  Transfer moreau = SampleTransfer("Jean Moreau", "CH9300762011623852957",
+                                   "UBSWCHZH80A", "SAL-0624-02", "1980.50");
+  Block::CUltimateDebtor payroll;
+  payroll.SetName("ACME Paie");
+  moreau.SetUltimateDebtor(&payroll);
+  block.Add(moreau);
+  document->ClearPayments();
+  document->Add(block);
+  const std::string path = Written(kSepa, *document, "parties.xml");
+
+  ToolRun run = Run({"show", path});
+  EXPECT_EQ(run.status, 0) << run;
+  EXPECT_THAT(run.out, HasSubstr("  Date:    2024-06-10\n"
+                                 "  Ultimate debtor:  ACME Holding\n"
+                                 "  Category purpose: SALA\n"));
+  EXPECT_THAT(run.out, HasSubstr("     Text:      Salaire juin 2024\n"
+                                 "     Ultimate creditor: Famille Petit\n"
+                                 "     Purpose:           SALA\n"
+                                 "  2. Jean Moreau\n"));
+  EXPECT_THAT(run.out, HasSubstr("     Ultimate debtor:   ACME Paie\n"
+                                 "  Block total: "));
+}
+
 TEST_F(ToolReadTest, ShowGivesTheTotalsOfEveryFormatItReads) {
   struct Case {
     Format format;
@@ -315,7 +354,7 @@ TEST_F(ToolReadTest, ConvertWritesWhatTheLibraryWrites) {
             "Wrote " +
                 out +
                 " (Collectivit\xC3\xA9s, 1 block, 2 transactions, "
-                "total 4130.50)\n");
+                "total 4130.50 EUR)\n");
   EXPECT_EQ(run.err, "");
 
   // The same bytes as the library gives for the document it reads.
@@ -375,7 +414,7 @@ TEST_F(ToolReadTest, ForceWritesDespiteTheRefusal) {
                          " although the check refused the export (--force)\n");
   EXPECT_THAT(run.out, testing::EndsWith("Wrote " + out +
                                          " (SEPA, 1 block, 2 transactions, "
-                                         "total 4130.50)\n"));
+                                         "total 4130.50 EUR)\n"));
   EXPECT_EQ(ReadFile(out), ReadFile(in));
 }
 
