@@ -81,11 +81,11 @@ size_t ExportToFile(benchmark::State& state, Serializer& serializer,
   return static_cast<size_t>(std::filesystem::file_size(path, error));
 }
 
-// Reads the credit transfer file at path with serializer once per iteration,
-// from the disk or from a copy in memory, and reports "tx" (the transactions
-// read), "bytes", "doc_bytes" and "peak_mem". Returns the transactions read,
-// 0 when the file is refused.
-template <typename Serializer>
+// Reads the file at path into a new Document (a credit transfer unless told)
+// with serializer once per iteration, from the disk or from a copy in memory,
+// and reports "tx" (the transactions read), "bytes", "doc_bytes" and
+// "peak_mem". Returns the transactions read, 0 when the file is refused.
+template <typename Serializer, typename Document = ECreditTransferData>
 int64_t RunImport(benchmark::State& state, Serializer& serializer,
                   const std::string& path, Target target) {
   std::error_code error;
@@ -99,7 +99,7 @@ int64_t RunImport(benchmark::State& state, Serializer& serializer,
   int64_t transactions = 0;
   const PeakMemory peak;
   for (auto _ : state) {
-    ECreditTransferData document;
+    Document document;
     bool read = false;
     if (target == Target::kMemory) {
       EInetMemoryIStream stream(content);
