@@ -6,6 +6,7 @@
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 #include "orvsepa/model/payment_data.h"
+#include "orvsepa/model/private_identification.h"
 #include "orvsepa/platform/inet_memory_istream.h"
 #include "orvsepa/platform/inet_memory_ostream.h"
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
@@ -838,6 +839,59 @@ TEST(CreditTransferSepaReaderTruncation, AFileCutShortIsNeverReadInPart) {
         ASSERT_EQ(read.TransactionCount(), 3u);
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every element the writer writes reads back: the document read is written to
+// the same bytes.
+TEST(CreditTransferSepaReaderRoundTrip, WhatIsWrittenWritesTheSameBytesAgain) {
+  orvsepa::test::ScopedParisTime paris;
+  ECreditTransferData written =
+      orvsepa::test::WorkedExample([](ECtBlock& block, ECtTransfer& transfer) {
+        block.SetBatchBooking(true);
+        block.SetCategoryPurpose("SUPP");
+        block.DebtorAccount().SetCurrency("USD");
+        block.Debtor().SetSiret("12345678901234");
+        ECtBlock::CUltimateDebtor ultimate;
+        ultimate.SetName("FILIALE");
+        block.SetUltimateDebtor(&ultimate);
+        transfer.PaymentIdentification().SetInstructionIdentification("I-1");
+        transfer.SetCreditorSiret("99999999900009");
+        transfer.SetPurpose("SUPP");
+        transfer.AddRegulatoryReportingCode("150");
+        ECtTransfer::CUltimateCreditor ultimate_creditor;
+        ultimate_creditor.SetName("BENEFICIAIRE");
+        transfer.SetUltimateCreditor(&ultimate_creditor);
+      });
+  ECtBlock second = orvsepa::test::WorkedExampleBlock();
+  second.SetPaymentInformationIdentification("LOT-2");
+  ECtTransfer person = orvsepa::test::WorkedExampleTransfer();
+  EPaymentData::CPrivateIdentification birth;
+  birth.DateAndPlaceOfBirth().SetBirthDate(BDate(1, 2, 1970));
+  birth.DateAndPlaceOfBirth().SetCityOfBirth("Paris");
+  birth.DateAndPlaceOfBirth().SetCountryOfBirth("FR");
+  ECtBlock::CUltimateDebtor employee;
+  employee.SetName("SALARIE");
+  static_cast<EPaymentData::CIdentifiedParty&>(employee).SetIdentification(
+      &birth);
+  person.SetUltimateDebtor(&employee);
+  person.SetInstructedAmount(ECurrency::FromRaw(12345600), "CHF");
+  second.Add(person);
+  written.Add(second);
+  for (const bool laid_out : {true, false}) {
+    SCOPED_TRACE(laid_out ? "laid out" : "compact");
+    ECreditTransferSerializerSEPA serializer;
+    serializer.SetEndOfLine(laid_out);
+    const std::string bytes = orvsepa::test::WriteToMemory(serializer, written);
+    ECreditTransferData read;
+    EInetMemoryIStream stream(bytes);
+    ASSERT_TRUE(serializer.Import(read, stream))
+        << serializer.LastError().c_str();
+    EXPECT_EQ(orvsepa::test::WriteToMemory(serializer, read), bytes);
   }
 }
 
