@@ -1,6 +1,7 @@
 #include "serializers/sepa/status_report_handler.h"
 
 #include <cstring>
+#include <limits>
 
 #include "orvsepa/foundation/date.h"
 #include "orvsepa/foundation/time_stamp.h"
@@ -41,6 +42,14 @@ std::string_view Attribute(const char** attributes, std::string_view local) {
 // An amount in an error text, with its cents: 0 too.
 Chaine AmountText(const ECurrency& amount) {
   return amount == ECurrency() ? Chaine("0.00") : amount.ToText(2, 34, ".");
+}
+
+// Adds a count of at most fifteen digits to a total, which stops at the
+// largest int64_t instead of overflowing: no count read reaches it, so a
+// total that stopped there never agrees with one.
+void AddCount(int64_t& total, int64_t count) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  total = count > kMax - total ? kMax : total + count;
 }
 
 Chaine PaymentPlace(const Chaine& payment_id) {
@@ -336,7 +345,7 @@ bool StatusReportHandler::EndTallyField(Tally& tally,
     entry_.has_sum = ReadAmount(entry_.sum);
   } else if (field == "NbOfTxsPerSts") {
     tally.any = true;
-    tally.count += entry_.count;
+    AddCount(tally.count, entry_.count);
     tally.all_sums = tally.all_sums && entry_.has_sum;
     if (entry_.has_sum) tally.sum += entry_.sum;
   } else {
@@ -473,7 +482,7 @@ bool StatusReportHandler::CheckTotals() {
           static_cast<long long>(payment.count_));
       return false;
     }
-    if (payment.has_count_) block_count += payment.count_;
+    if (payment.has_count_) AddCount(block_count, payment.count_);
   }
   if (report_.has_count_ && block_count > report_.count_) {
     error_ = Chaine::Format(

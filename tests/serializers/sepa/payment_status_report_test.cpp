@@ -180,6 +180,17 @@ TEST(EPaymentStatusReport, ElementsOfOtherNamespacesAndUnknownOnesAreSkipped) {
   EXPECT_EQ(report.GroupStatus(), "ACCP");
 }
 
+// Ten thousand counts per status of fifteen nines: more than int64_t adds.
+std::string TenThousandTallies() {
+  std::string tallies;
+  for (int i = 0; i < 10000; ++i) {
+    tallies +=
+        "<NbOfTxsPerSts><DtldNbOfTxs>999999999999999</DtldNbOfTxs>"
+        "<DtldSts>RJCT</DtldSts></NbOfTxsPerSts>";
+  }
+  return tallies;
+}
+
 // What each refusal of bad input says: a piece of its text.
 TEST(EPaymentStatusReport, RefusesBadInputWithTheReason) {
   const std::string block_of_two =
@@ -286,6 +297,11 @@ TEST(EPaymentStatusReport, RefusesBadInputWithTheReason) {
                        counted_block),
        "Les blocs du compte rendu comptent 6 transactions, le groupe n'en "
        "compte que 5"},
+      {"counts per status beyond any total",
+       StatusReportXml(OriginalGroup(
+           "PART", "<OrgnlNbOfTxs>5</OrgnlNbOfTxs>" + TenThousandTallies())),
+       "Les nombres de transactions par statut (9223372036854775807) ne font "
+       "pas le nombre de transactions d'origine (5) du groupe"},
       {"an endless value",
        StatusReportXml(OriginalGroup("ACCP", "<StsRsnInf><AddtlInf>" +
                                                  std::string(5000, 'x') +
