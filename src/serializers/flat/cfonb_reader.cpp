@@ -115,8 +115,7 @@ class FileReader {
                        header::kRequestedDate, records_.Number(),
                        remise.requested_date, failure_))
       return false;
-    remise.initiating_party_name =
-        Text(record_, header::kInitiatingPartyName);
+    remise.initiating_party_name = Text(record_, header::kInitiatingPartyName);
     remise.payment_information_id =
         Text(record_, header::kPaymentInformationId);
     remise.account = Account(record_);

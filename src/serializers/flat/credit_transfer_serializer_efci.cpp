@@ -67,8 +67,7 @@ Transfer TransferOf(const flat::LongRecord& detail, int64_t cents) {
       detail.GetTrimmed(efci::detail::kCreditorBranchCode),
       detail.GetTrimmed(efci::detail::kCreditorAccountNumber)));
   transfer.SetCreditorName(Text(detail, efci::detail::kCreditorName));
-  transfer.SetCreditorAgentName(
-      Text(detail, efci::detail::kCreditorAgentName));
+  transfer.SetCreditorAgentName(Text(detail, efci::detail::kCreditorAgentName));
   transfer.SetInstructedAmount(flat::Euros(cents), "EUR");
   // A field of spaces only is no text.
   if (!detail.GetText(efci::detail::kRemittance).empty())

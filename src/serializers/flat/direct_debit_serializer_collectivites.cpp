@@ -3,8 +3,10 @@
 #include "orvsepa/foundation/time_stamp.h"
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
 #include "orvsepa/model/direct_debit/direct_debit_transaction.h"
+#include "serializers/flat/collectivites_reader.h"
 #include "serializers/flat/collectivites_rules.h"
 #include "serializers/flat/collectivites_writer.h"
+#include "serializers/flat/flat_money.h"
 #include "serializers/flat/flat_rules.h"
 
 namespace {
@@ -93,4 +95,35 @@ bool EDirectDebitSerializerCollectivites::CanExport(
   if (!col::CheckRecordCount(block.TransactionCount(), messages, root))
     result = false;
   return result && !messages.HasMessage(level);
+}
+
+bool EDirectDebitSerializerCollectivites::Import(EDirectDebitData& data,
+                                                 EInetIStream& stream) {
+  col::ReadFile file;
+  Chaine failure;
+  if (!col::Read(stream, file, failure)) {
+    SetLastError(failure);
+    return false;
+  }
+  Block block;
+  block.SetRequestedDate(file.requested_date);
+  block.SetCreditorAccountIdentification(file.account);
+  block.SetCompteTP(file.treasury_account);
+  block.SetCreditorName(file.name);
+  for (const col::ReadOperation& operation : file.operations) {
+    Debit debit;
+    debit.SetDebtorAccountIdentification(operation.account);
+    debit.SetDebtorName(operation.name);
+    debit.SetDebtorAgentName(operation.agent_name);
+    debit.SetInstructedAmount(flat::Euros(operation.cents), "EUR");
+    if (operation.has_remittance)
+      debit.SetUnstructuredRemittanceInformation(operation.remittance);
+    block.Add(debit);
+  }
+  // The document changes only once the whole file has been read.
+  data.InitiatingParty().SetName(file.name);
+  if (file.creation_date.IsValid())
+    data.SetCreationDateTime(ETimeStamp::FromLocalDate(file.creation_date));
+  data.Add(block);
+  return true;
 }

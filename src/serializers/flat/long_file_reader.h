@@ -41,13 +41,13 @@ using LongDetailReader =
                        int64_t cents, Chaine& failure)>;
 
 // Reads the whole file: the header into header, every detail through
-// read_detail, in order, then the total into total. False, with the reason in failure,
-// when no header can be read ("Impossible de lire l'entête"), the first record
-// is no header ("Le format de fichier n'est pas correct"), a record is of
-// another length or cut short, out of place or numbered out of turn, the
-// total is missing, its sum differs from the details' or it does not repeat
-// the header, an amount is not the digits of its field, or a record follows
-// the total.
+// read_detail, in order, then the total into total. False, with the reason in
+// failure, when no header can be read ("Impossible de lire l'entête"), the
+// first record is no header ("Le format de fichier n'est pas correct"), a
+// record is of another length or cut short, out of place or numbered out of
+// turn, the total is missing, its sum differs from the details' or it does not
+// repeat the header, an amount is not the digits of its field, or a record
+// follows the total.
 bool ReadLongFile(EInetIStream& stream, const LongFileLayout& layout,
                   LongRecord& header, LongRecord& total,
                   const LongDetailReader& read_detail, Chaine& failure);

@@ -143,17 +143,17 @@ void CheckRoundTrip(const char* name,
   for (int i = 0; i < kDocuments; ++i) {
     const std::unique_ptr<Data> document = next();
     EBankingDataValidationMessageCollection findings;
-    if (!serializer.CanExport(*document, findings,
-                              EBankingDataValidationMessageCollection::
-                                  QualityNormal))
+    if (!serializer.CanExport(
+            *document, findings,
+            EBankingDataValidationMessageCollection::QualityNormal))
       continue;
     ++accepted;
     const std::string written = Written(serializer, *document);
     Data read;
     EInetMemoryIStream stream(written, 4096);
     if (!serializer.Import(read, stream)) {
-      ADD_FAILURE() << "document " << i << " refused: "
-                    << serializer.LastError().c_str() << "\n"
+      ADD_FAILURE() << "document " << i
+                    << " refused: " << serializer.LastError().c_str() << "\n"
                     << written;
       ++differing;
       continue;
@@ -181,6 +181,18 @@ TEST(FlatRandomRoundTrip, CreditTransferFormatsReadBackTheirBytes) {
     CheckRoundTrip<ECreditTransferData>(
         std::to_string(format).c_str(),
         [&documents] { return documents.CreditTransfer(); }, *serializer);
+  }
+}
+
+TEST(FlatRandomRoundTrip, DirectDebitFormatsReadBackTheirBytes) {
+  for (const auto format : {EDirectDebitSerializer::FormatCFONB,
+                            EDirectDebitSerializer::FormatCollectivites}) {
+    FlatDocuments documents(20240701u + static_cast<uint64_t>(format));
+    std::unique_ptr<EDirectDebitSerializer> serializer(
+        EDirectDebitSerializer::Alloc(format));
+    CheckRoundTrip<EDirectDebitData>(
+        std::to_string(format).c_str(),
+        [&documents] { return documents.DirectDebit(); }, *serializer);
   }
 }
 

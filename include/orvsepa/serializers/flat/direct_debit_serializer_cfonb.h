@@ -48,6 +48,15 @@ class ORVSEPA_EXPORT EDirectDebitSerializerCFONB
       EBankingDataValidationMessageCollection& messages,
       EBankingDataValidationMessageCollection::QualityLevel level)
       const override;
+
+  using EDirectDebitSerializer::Import;
+  // Reads a whole CFONB direct debit file: one block per remise (header,
+  // details, total), the totals compared. False, with data untouched and the
+  // reason in LastError(), for a file of credit transfers, cut short, of
+  // records of another length or out of place, or whose totals, amounts or
+  // dates cannot be read.
+  [[nodiscard]] bool Import(EDirectDebitData& data,
+                            EInetIStream& stream) override;
 };
 
 #endif  // ORVSEPA_SERIALIZERS_FLAT_DIRECT_DEBIT_SERIALIZER_CFONB_H_

@@ -47,6 +47,16 @@ class ORVSEPA_EXPORT EDirectDebitSerializerCollectivites
       EBankingDataValidationMessageCollection& messages,
       EBankingDataValidationMessageCollection::QualityLevel level)
       const override;
+
+  using EDirectDebitSerializer::Import;
+  // Reads a whole public-sector file into one block: the creditor from the
+  // header, a debit per detail, the total compared. The file has the credit
+  // transfer file's layout byte for byte, so either kind reads as debits.
+  // False, with data untouched and the reason in LastError(), for an EFCI
+  // file, a file cut short, of records of another length, out of turn or out
+  // of place, or whose total, amounts or dates cannot be read.
+  [[nodiscard]] bool Import(EDirectDebitData& data,
+                            EInetIStream& stream) override;
 };
 
 #endif  // ORVSEPA_SERIALIZERS_FLAT_DIRECT_DEBIT_SERIALIZER_COLLECTIVITES_H_
