@@ -1,4 +1,6 @@
 // The export rules of EDirectDebitSerializerSEPA.
+#include <cstddef>
+
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
 #include "orvsepa/model/direct_debit/direct_debit_mandate.h"
 #include "orvsepa/model/direct_debit/direct_debit_transaction.h"
@@ -27,6 +29,8 @@ constexpr const char kInvalidIcs[] =
 constexpr const char kInvalidOriginalIcs[] =
     "L'ancien identifiant cr\xE9"
     "diteur (ICS) n'est pas valide";
+constexpr size_t kMaxNameLength = 70;
+constexpr const char kNameTooLong[] = "Le nom fait plus de 70 caract\xE8res";
 constexpr const char kRefusedIdentifier[] =
     "L'identifiant contient des caract\xE8res interdits";
 
@@ -56,12 +60,15 @@ void CheckOriginalIcs(const EDebit& debit, EMessages& messages,
 }
 
 // The document's rules leave the creditor scheme identification to the
-// formats: its own rules and the party check, as the file carries it. A
-// block's empty ICS has its own finding, which says it all.
+// formats: the rules of every other party (its name within 70 characters,
+// its identification's own rules) and the party check, as the file carries
+// it. A block's empty ICS has its own finding, which says it all.
 void CheckSchemeIdentification(const ESchemeIdentification& scheme,
                                EMessages& messages,
                                EMessages::QualityLevel level,
                                const Chaine& context, bool block_ics) {
+  if (scheme.Name().Length() > kMaxNameLength)
+    messages.AddError(kNameTooLong, context);
   const auto* identification = scheme.Identification();
   const bool missing_ics_reported =
       block_ics && scheme.ICS().IsEmpty() && scheme.IsIdentificationPrivate();

@@ -120,10 +120,10 @@ const WrittenText kMandateIdentificationText = {
     kMax35, true,
     "L'identificateur du mandat ne contient aucun caract\xE8re accept\xE9",
     "L'identificateur du mandat fait plus de 35 caract\xE8res"};
-// The document's rules hold names to 70 characters; the schema's bound is
-// 140.
+// The document's rules hold names to 70 characters, within the schema's
+// bound of 140.
 const WrittenText kNameText = {
-    kMax140, false, "Le nom ne contient aucun caract\xE8re accept\xE9",
+    kMax140, true, "Le nom ne contient aucun caract\xE8re accept\xE9",
     "Le nom fait plus de 140 caract\xE8res"};
 
 void CheckWrittenText(const Chaine& text, const WrittenText& field,

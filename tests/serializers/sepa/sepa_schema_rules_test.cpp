@@ -378,14 +378,14 @@ TEST(SepaSchemaRules, DirectDebitCasesTheSchemaRefuses) {
          d.SetUltimateDebtor(&ultimate);
        },
        "Le nom fait plus de 70 caract\xE8res", "DUPONT SARL\\Donneur d'ordre"},
-      {"scheme identification's name of 141",
+      {"scheme identification's name of 71",
        [](EDirectDebitData&, EDdBlock& b, EDdDebit&) {
          EDdBlock::CCreditorSchemeIdentification scheme;
-         scheme.SetName(std::string(141, 'S').c_str());
+         scheme.SetName(std::string(71, 'S').c_str());
          scheme.SetICS(orvsepa::test::kIcs);
          b.SetCreditorSchemeIdentification(&scheme);
        },
-       "Le nom fait plus de 140 caract\xE8res", kScheme},
+       "Le nom fait plus de 70 caract\xE8res", kScheme},
       {"scheme identification's city of 36",
        [](EDirectDebitData&, EDdBlock& b, EDdDebit&) {
          EDdBlock::CCreditorSchemeIdentification scheme;
