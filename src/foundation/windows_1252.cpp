@@ -1,5 +1,7 @@
 #include "foundation/windows_1252.h"
 
+#include "foundation/latin_transliteration.h"
+
 namespace orvsepa {
 namespace {
 
@@ -123,6 +125,15 @@ bool LooksLikeUtf8(std::string_view text) {
   return beyond_ascii;
 }
 
+void AppendWindows1252(std::string& out, char32_t code_point) {
+  const char byte = CodePointToWindows1252(code_point);
+  if (byte != '?' || code_point == U'?') {
+    out += byte;
+  } else {
+    AppendTransliterated(out, code_point);
+  }
+}
+
 std::string Utf8ToWindows1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
@@ -134,7 +145,7 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
       ++i;
       continue;
     }
-    out += CodePointToWindows1252(DecodeUtf8(utf8, i));
+    AppendWindows1252(out, DecodeUtf8(utf8, i));
   }
   return out;
 }

@@ -23,7 +23,13 @@ std::string Windows1252ToUtf8(std::string_view text);
 // Appends the UTF-8 form of Windows-1252 text; an undefined byte becomes '?'.
 void AppendWindows1252AsUtf8(std::string& out, std::string_view text);
 
-// Invalid sequences and characters outside Windows-1252 become '?'.
+// Appends the Windows-1252 form of a code point: its byte, or for a Latin
+// letter the code page lacks its letter or spelling in it ("Ł" gives "L"); a
+// combining accent joins the letter before it or is dropped; any other
+// character gives '?'.
+void AppendWindows1252(std::string& out, char32_t code_point);
+
+// Characters as AppendWindows1252 gives them; invalid sequences become '?'.
 std::string Utf8ToWindows1252(std::string_view utf8);
 
 // Decodes one UTF-8 sequence at text[i]; advances i past it. Returns U+FFFD for

@@ -6,7 +6,6 @@
 
 namespace {
 
-using orvsepa::CodePointToWindows1252;
 using orvsepa::Windows1252ToCodePoint;
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
@@ -92,8 +91,8 @@ Chaine DecodeUtf16(std::string_view bytes, bool little_endian) {
       // A surrogate pair: a character beyond Windows-1252 in every case.
       i += 2;
     }
-    out +=
-        CodePointToWindows1252(unit >= 0xD800 && unit <= 0xDFFF ? U'?' : unit);
+    orvsepa::AppendWindows1252(out,
+                               unit >= 0xD800 && unit <= 0xDFFF ? U'?' : unit);
   }
   return Chaine(std::move(out));
 }

@@ -1,5 +1,6 @@
 #include "orvsepa/serializers/payment_serializer_tools.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ using ByteSet = std::array<bool, 256>;
 
 // Marks a byte that a conversion removes. NUL is never kept, so it can serve.
 constexpr unsigned char kDrop = 0;
+// Marks a letter spelled with two letters; 0x01 is never kept either.
+constexpr unsigned char kSpelled = 1;
 
 constexpr void MapRange(ByteMap& map, unsigned first, unsigned last, char to) {
   for (unsigned b = first; b <= last; ++b)
@@ -28,7 +31,8 @@ constexpr ByteMap Identity() {
   return map;
 }
 
-// Windows-1252 letters with a diacritic become their plain letter; others stay.
+// Windows-1252 letters with a diacritic become their plain letter, so that no
+// letter is lost; the letters spelled with two letters are in kSpellings.
 constexpr void AddTransliteration(ByteMap& map) {
   MapRange(map, 0xC0, 0xC6, 'A');
   MapRange(map, 0xC7, 0xC7, 'C');
@@ -50,7 +54,45 @@ constexpr void AddTransliteration(ByteMap& map) {
   MapRange(map, 0xF8, 0xF8, 'o');
   MapRange(map, 0xF9, 0xFC, 'u');
   MapRange(map, 0xFD, 0xFD, 'y');
+  MapRange(map, 0xFF, 0xFF, 'y');
+  MapRange(map, 0x8A, 0x8A, 'S');
+  MapRange(map, 0x8E, 0x8E, 'Z');
+  MapRange(map, 0x9A, 0x9A, 's');
+  MapRange(map, 0x9E, 0x9E, 'z');
+  MapRange(map, 0x9F, 0x9F, 'Y');
+  MapRange(map, 0x83, 0x83, 'f');
+  MapRange(map, 0xAA, 0xAA, 'a');
+  MapRange(map, 0xBA, 0xBA, 'o');
 }
+
+using Spellings = std::array<std::string_view, 256>;
+
+// Letters written with two letters in the usual spelling: sharp s, the
+// ligatures of o and e, thorn.
+constexpr Spellings LetterSpellings() {
+  Spellings spellings{};
+  spellings[0xDF] = "ss";
+  spellings[0x8C] = "OE";
+  spellings[0x9C] = "oe";
+  spellings[0xDE] = "TH";
+  spellings[0xFE] = "th";
+  return spellings;
+}
+
+constexpr Spellings kSepaSpellings = LetterSpellings();
+
+constexpr Spellings UpperCaseSpellings() {
+  Spellings spellings = LetterSpellings();
+  for (std::string_view& text : spellings) {
+    if (text == "ss") text = "SS";
+    if (text == "oe") text = "OE";
+    if (text == "th") text = "TH";
+  }
+  return spellings;
+}
+
+constexpr Spellings kCfonbSpellings = UpperCaseSpellings();
+constexpr size_t kLongestSpelling = 2;
 
 // Signs the banks refuse but that have a near equivalent. The transliteration
 // produces only letters, so applying these to the same table gives the same
@@ -98,6 +140,7 @@ constexpr ByteMap SepaMap() {
   ByteMap map = kAcceptedMap;
   for (unsigned b = 0; b < 256; ++b) {
     if (!kSepaSet[map[b]]) map[b] = kDrop;
+    if (!kSepaSpellings[b].empty()) map[b] = kSpelled;
   }
   return map;
 }
@@ -110,6 +153,7 @@ constexpr ByteMap CfonbMap() {
     if (c == ':' || c == ',') c = '.';
     if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
     map[b] = kCfonbSet[c] ? c : kDrop;
+    if (!kCfonbSpellings[b].empty()) map[b] = kSpelled;
   }
   return map;
 }
@@ -117,23 +161,30 @@ constexpr ByteMap CfonbMap() {
 constexpr ByteMap kSepaMap = SepaMap();
 constexpr ByteMap kCfonbMap = CfonbMap();
 
-static_assert(kSepaMap[0xE9] == 'e' && kSepaMap[0xDF] == kDrop &&
-              kSepaMap['\''] == ' ');
+static_assert(kSepaMap[0xE9] == 'e' && kSepaMap[0xDF] == kSpelled &&
+              kSepaMap['\''] == ' ' && kSepaMap[0x80] == kDrop);
 static_assert(kCfonbMap['a'] == 'A' && kCfonbMap[','] == '.' &&
               kCfonbMap['?'] == kDrop);
 
-// Maps every byte, drops the marked ones and collapses each run of spaces of
-// the result into one space (a run that forms only once a character between
-// spaces is dropped collapses too).
-Chaine Convert(const Chaine& text, const ByteMap& map) {
-  std::string out(text.Length(), '\0');
+// Maps every byte, spells out the marked letters, drops the marked bytes and
+// collapses each run of spaces of the result into one space (a run that forms
+// only once a character between spaces is dropped collapses too).
+Chaine Convert(const Chaine& text, const ByteMap& map,
+               const Spellings& spellings) {
+  std::string out(text.Length() * kLongestSpelling, '\0');
   char* const begin = out.data();
   char* end = begin;
   bool after_space = false;
-  // Branch-free: every byte is written, and the end advances only over those
-  // kept.
+  // Branch-free but for the rare spelled letters: every byte is written, and
+  // the end advances only over those kept.
   for (char c : text.View()) {
     const unsigned char mapped = map[static_cast<unsigned char>(c)];
+    if (mapped == kSpelled) {
+      const std::string_view spelled = spellings[static_cast<unsigned char>(c)];
+      end = std::copy(spelled.begin(), spelled.end(), end);
+      after_space = false;
+      continue;
+    }
     const bool space = mapped == ' ';
     const bool keep = mapped != kDrop && !(space && after_space);
     *end = static_cast<char>(mapped);
@@ -156,18 +207,25 @@ bool AllIn(const Chaine& text, const ByteSet& set) {
 // The conversions below use tables built on the same map, so that each runs in
 // one pass.
 Chaine EPaymentSerializerTools::ToAcceptedChars(const Chaine& text) {
-  std::string out(text.View());
-  for (char& c : out)
-    c = static_cast<char>(kAcceptedMap[static_cast<unsigned char>(c)]);
+  std::string out;
+  out.reserve(text.Length());
+  for (char c : text.View()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!kSepaSpellings[byte].empty()) {
+      out += kSepaSpellings[byte];
+    } else {
+      out += static_cast<char>(kAcceptedMap[byte]);
+    }
+  }
   return Chaine(std::move(out));
 }
 
 Chaine EPaymentSerializerTools::ToSEPAChars(const Chaine& text) {
-  return Convert(text, kSepaMap);
+  return Convert(text, kSepaMap, kSepaSpellings);
 }
 
 Chaine EPaymentSerializerTools::ToCFONBChars(const Chaine& text) {
-  return Convert(text, kCfonbMap);
+  return Convert(text, kCfonbMap, kCfonbSpellings);
 }
 
 bool EPaymentSerializerTools::IsSEPAAcceptedChars(const Chaine& text) {

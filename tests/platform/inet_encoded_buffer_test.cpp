@@ -54,6 +54,14 @@ TEST(EInetEncodedBuffer, DecodesToWindows1252WithoutTheMark) {
        "<?xml?>\xE9\x80"},
       {"UTF-8 outside 1252", "\xE2\x98\x83x", E::EncodingUTF8, "?x"},
       {"UTF-8 invalid", "a\xC3(", E::EncodingUTF8, "a?("},
+      {"UTF-8 Latin letters outside 1252",
+       "\xC5\x81\xC3\xB3"
+       "d\xC5\xBA",
+       E::EncodingUTF8,
+       "L\xF3"
+       "dz"},
+      {"UTF-16 Latin letter outside 1252", Bytes("\x41\x01\xF3\0", 4),
+       E::EncodingUTF16LE, "L\xF3"},
       {"UTF-16LE mark", Bytes("\xFF\xFE<\0\xE9\0\xAC\x20", 8), E::EncodingNone,
        "<\xE9\x80"},
       {"UTF-16BE mark", Bytes("\xFE\xFF\0<\0\xE9\x20\xAC", 8), E::EncodingNone,

@@ -42,10 +42,18 @@ TEST(EPaymentSerializerTools, ToSEPACharsUnaccentsSubstitutesAndFilters) {
       {"a\\b", "a/b"},
       {"[x]{y}", "(x)(y)"},
       {"\"Dupont\" | Cie", " Dupont Cie"},
+      // No letter is lost: those spelled with two letters, and those of the
+      // code page without an accented equivalent.
       {"Stra\xDF"
        "e",
-       "Strae"},
-      {"\x8Cuvre \x9Cuf", "uvre uf"},
+       "Strasse"},
+      {"\x8Cuvre \x9Cuf", "OEuvre oeuf"},
+      {"\xDEingvellir \xFEorn", "THingvellir thorn"},
+      {"\x8Akoda \x9A"
+       "parta \x8Eupa \x9E"
+       "ena",
+       "Skoda sparta Zupa zena"},
+      {"\x9F\xFF \x83 n\xBA 1\xAA", "Yy f no 1a"},
       {"\x80", ""},
       {"M\xFCller+Co: 50%", "Muller+Co: 50"},
       {"\xC6\xD8\xC5 \xE6\xF8\xE5 \xDD\xFD \xD0\xF0 \xD1\xF1 \xC7\xE7",
@@ -56,7 +64,7 @@ TEST(EPaymentSerializerTools, ToSEPACharsUnaccentsSubstitutesAndFilters) {
       {"\xE0\xE1\xE2\xE3\xE4 \xE8\xE9\xEA\xEB \xEC\xED\xEE\xEF "
        "\xF2\xF3\xF4\xF5\xF6 \xF9\xFA\xFB\xFC",
        "aaaaa eeee iiii ooooo uuuu"},
-      {"\xD7\xDE\xDF\xF7\xFE\xFF\x8A\x9A\x8E\x9E\x9F", ""},
+      {"\xD7\xF7\xB5\xA9", ""},
       {"Dupont (Paris) 75/01-A?'+ ", "Dupont (Paris) 75/01-A? + "},
       {"", ""},
   };
@@ -74,8 +82,9 @@ TEST(EPaymentSerializerTools, ToCFONBCharsAlsoUpperCasesAndReplacesSigns) {
       {"Soci\xE9t\xE9 G\xE9n\xE9rale", "SOCIETE GENERALE"},
       {"Stra\xDF"
        "e",
-       "STRAE"},
-      {"\xFF\x80", ""},
+       "STRASSE"},
+      {"C\x9Cur \xFEor", "COEUR THOR"},
+      {"\xFF\x80", "Y"},
       {"", ""},
   };
   ExpectConversions(&Tools::ToCFONBChars, cases);
@@ -129,9 +138,9 @@ TEST(EPaymentSerializerTools, AcceptedCharTests) {
   }
 }
 
-// What a byte becomes before the set filters: the unaccented letters, then the
-// substituted signs.
-char ExpectedAcceptedChar(unsigned char byte) {
+// What a byte becomes before the set filters: the unaccented letters, the
+// letters spelled with two, then the substituted signs.
+std::string ExpectedAccepted(unsigned char byte) {
   const struct {
     unsigned char first, last;
     char to;
@@ -142,32 +151,49 @@ char ExpectedAcceptedChar(unsigned char byte) {
       {0xDD, 0xDD, 'Y'}, {0xE0, 0xE6, 'a'}, {0xE7, 0xE7, 'c'},
       {0xE8, 0xEB, 'e'}, {0xEC, 0xEF, 'i'}, {0xF0, 0xF0, 'd'},
       {0xF1, 0xF1, 'n'}, {0xF2, 0xF6, 'o'}, {0xF8, 0xF8, 'o'},
-      {0xF9, 0xFC, 'u'}, {0xFD, 0xFD, 'y'},
+      {0xF9, 0xFC, 'u'}, {0xFD, 0xFD, 'y'}, {0xFF, 0xFF, 'y'},
+      {0x8A, 0x8A, 'S'}, {0x8E, 0x8E, 'Z'}, {0x9A, 0x9A, 's'},
+      {0x9E, 0x9E, 'z'}, {0x9F, 0x9F, 'Y'}, {0x83, 0x83, 'f'},
+      {0xAA, 0xAA, 'a'}, {0xBA, 0xBA, 'o'},
   };
   for (const auto& row : letters) {
-    if (byte >= row.first && byte <= row.last) return row.to;
+    if (byte >= row.first && byte <= row.last) return std::string(1, row.to);
+  }
+  const struct {
+    unsigned char from;
+    const char* to;
+  } spelled[] = {
+      {0xDF, "ss"}, {0x8C, "OE"}, {0x9C, "oe"}, {0xDE, "TH"}, {0xFE, "th"}};
+  for (const auto& row : spelled) {
+    if (byte == row.from) return row.to;
   }
   const struct {
     char from, to;
   } signs[] = {{'\t', ' '}, {'\\', '/'}, {'\'', ' '}, {'"', ' '}, {'&', ' '},
                {'|', ' '},  {'[', '('},  {'{', '('},  {']', ')'}, {'}', ')'}};
   for (const auto& row : signs) {
-    if (static_cast<char>(byte) == row.from) return row.to;
+    if (static_cast<char>(byte) == row.from) return std::string(1, row.to);
   }
-  return static_cast<char>(byte);
+  return std::string(1, static_cast<char>(byte));
 }
 
 std::string ExpectedSepa(unsigned char byte) {
-  const char c = ExpectedAcceptedChar(byte);
-  return InSet(kSepaSet, c) ? std::string(1, c) : std::string();
+  std::string out;
+  for (char c : ExpectedAccepted(byte)) {
+    if (InSet(kSepaSet, c)) out += c;
+  }
+  return out;
 }
 
 std::string ExpectedCfonb(unsigned char byte) {
-  char c = ExpectedAcceptedChar(byte);
-  if (c == '+') c = ' ';
-  if (c == ':' || c == ',') c = '.';
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return InSet(kCfonbSet, c) ? std::string(1, c) : std::string();
+  std::string out;
+  for (char c : ExpectedAccepted(byte)) {
+    if (c == '+') c = ' ';
+    if (c == ':' || c == ',') c = '.';
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (InSet(kCfonbSet, c)) out += c;
+  }
+  return out;
 }
 
 TEST(EPaymentSerializerTools, EveryByteConvertsAsTheTablesSay) {

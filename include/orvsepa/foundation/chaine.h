@@ -43,8 +43,10 @@ class ORVSEPA_EXPORT Chaine {
 #endif
       ;
 
-  // Converts UTF-8 to Windows-1252; a character Windows-1252 lacks, or an
-  // invalid byte sequence, becomes "?".
+  // Converts UTF-8 to Windows-1252. A Latin letter Windows-1252 lacks keeps its
+  // letter ("Łódź" gives "Lódz", "ĳ" gives "ij"); an accent written apart
+  // joins its letter or is dropped; any other character Windows-1252 lacks,
+  // and an invalid byte sequence, becomes "?".
   static Chaine FromUtf8(std::string_view utf8);
   // Converts to UTF-8; the five bytes Windows-1252 leaves undefined become "?".
   std::string ToUtf8() const;

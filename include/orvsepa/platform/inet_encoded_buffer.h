@@ -13,7 +13,9 @@
 
 // Holds encoded bytes filled in place by the caller. The encoding decides how
 // Decode() turns them into a Windows-1252 text; EncodingNone means: detect it
-// first. Characters that Windows-1252 lacks become "?". A value type.
+// first. Characters that Windows-1252 lacks convert as Chaine::FromUtf8
+// converts them: Latin letters keep their letter, others become "?". A value
+// type.
 //
 // Example:
 //   EInetEncodedBuffer buffer(EInetEncodedBuffer::EncodingNone);

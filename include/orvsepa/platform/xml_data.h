@@ -17,9 +17,10 @@ class XmlTreeBuilder;
 // What an element holds besides its children: its text (the character data
 // directly inside it, CDATA sections included, references resolved) and its
 // attributes, both as Windows-1252 texts (characters outside the code page
-// become "?"). Attributes are known by their name as written ("Ccy",
-// "xsi:schemaLocation"); the namespace declarations of the element are among
-// them ("xmlns", "xmlns:p"). Owned by the EXMLReader that read it.
+// as Chaine::FromUtf8 converts them). Attributes are known by their name as
+// written ("Ccy", "xsi:schemaLocation"); the namespace declarations of the
+// element are among them ("xmlns", "xmlns:p"). Owned by the EXMLReader that
+// read it.
 class ORVSEPA_EXPORT EXMLData {
  public:
   EXMLData(const EXMLData&) = delete;

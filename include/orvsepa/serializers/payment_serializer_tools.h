@@ -23,10 +23,12 @@
 //   EPaymentSerializerTools::ToCFONBChars("Dupont & Fils, S.A.");
 class ORVSEPA_EXPORT EPaymentSerializerTools {
  public:
-  // The text with accented letters unaccented, tab, quotes, "&" and "|" made
-  // spaces, backslash made "/", brackets and braces made parentheses, every
-  // other character outside the SEPA set removed, and each run of spaces
-  // collapsed into one. Case and outer spaces are kept.
+  // The text with accented letters unaccented, sharp s, the ligatures of o and
+  // e and thorn spelled "ss", "OE", "oe", "TH" and "th" (so the text may grow),
+  // tab, quotes, "&" and "|" made spaces, backslash made "/", brackets and
+  // braces made parentheses, every other character outside the SEPA set
+  // removed, and each run of spaces collapsed into one. Case and outer spaces
+  // are kept.
   static Chaine ToSEPAChars(const Chaine& text);
   // As ToSEPAChars, with "+" made a space, ":" and "," made ".", letters
   // upper-cased and the result restricted to the CFONB set.
@@ -46,7 +48,8 @@ class ORVSEPA_EXPORT EPaymentSerializerTools {
   static Chaine Translate(const BDate& date, int length);
 
  private:
-  // The text unaccented, then with the signs above replaced.
+  // The text unaccented and spelled as above, then with the signs above
+  // replaced.
   static Chaine ToAcceptedChars(const Chaine& text);
 };
 
