@@ -279,9 +279,9 @@ TEST(SepaSchemaRules, CreditTransferCasesTheSchemaRefuses) {
        "La r\xE9"
        "f\xE9rence du message ne contient aucun caract\xE8re accept\xE9",
        kRoot},
-      {"payment information identification of \x8C and controls",
+      {"payment information identification of \x80 and controls",
        [](ECreditTransferData&, ECtBlock& b, ECtTransfer&) {
-         b.SetPaymentInformationIdentification("\x8C\x01\x02");
+         b.SetPaymentInformationIdentification("\x80\x01\x02");
        },
        "La r\xE9"
        "f\xE9rence remise ne contient aucun caract\xE8re accept\xE9",
