@@ -111,10 +111,9 @@ void Pain008Reader::ReadPayment(EPayment& payment, const EXMLElement& element,
     payment.SetRequestedDate(
         ReadDate(element["ReqdColltnDt"], Where(where, "ReqdColltnDt")));
   }
-  // The creditor of the model has a name only, as the writer writes it.
-  if (element["Cdtr"].Exist("Nm")) {
-    payment.SetCreditorName(Text(element["Cdtr"]["Nm"]));
-  }
+  // The creditor of the model has a name and an address, no identification.
+  if (element.Exist("Cdtr"))
+    ReadNamedParty(payment.Creditor(), element["Cdtr"]);
   ReadCreditorAccount(payment, element, where);
   if (element.Exist("CdtrAgt")) {
     ReadAgent(payment.CreditorAgent(), element["CdtrAgt"]);

@@ -7,6 +7,7 @@
 #include "orvsepa/model/organisation_identification.h"
 #include "orvsepa/model/other_identification.h"
 #include "orvsepa/model/payment_information.h"
+#include "orvsepa/model/postal_address.h"
 #include "orvsepa/model/private_identification.h"
 #include "orvsepa/model/purpose.h"
 #include "orvsepa/model/regulatory_reporting.h"
@@ -116,6 +117,42 @@ std::unique_ptr<EPaymentData::CIdentification> ReadPrivate(
   }
   if (person.Exist("Othr")) ReadOther(*identification, person["Othr"]);
   return identification;
+}
+
+// The elements of PostalAddress6 and PostalAddress24 that the model holds;
+// AdrTp, which it does not, is skipped.
+EPaymentData::CPostalAddress ReadPostalAddress(const EXMLElement& element) {
+  using EAddress = EPaymentData::CPostalAddress;
+  static constexpr struct {
+    const char* name;
+    void (EAddress::*set)(const Chaine&);
+  } kFields[] = {
+      {"Dept", &EAddress::SetDepartment},
+      {"SubDept", &EAddress::SetSubDepartment},
+      {"StrtNm", &EAddress::SetStreetName},
+      {"BldgNb", &EAddress::SetBuildingNumber},
+      {"BldgNm", &EAddress::SetBuildingName},
+      {"Flr", &EAddress::SetFloor},
+      {"PstBx", &EAddress::SetPostBox},
+      {"Room", &EAddress::SetRoom},
+      {"PstCd", &EAddress::SetPostCode},
+      {"TwnNm", &EAddress::SetTownName},
+      {"TwnLctnNm", &EAddress::SetTownLocationName},
+      {"DstrctNm", &EAddress::SetDistrictName},
+      {"CtrySubDvsn", &EAddress::SetCountrySubDivision},
+      {"Ctry", &EAddress::SetCountry},
+  };
+  EAddress address;
+  for (const auto& field : kFields) {
+    if (element.Exist(field.name)) {
+      (address.*field.set)(Text(element[field.name]));
+    }
+  }
+  const unsigned int lines = element.Size("AdrLine");
+  for (unsigned int i = 0; i < lines; ++i) {
+    address.AddAddressLine(Text(element.Get("AdrLine", i)));
+  }
+  return address;
 }
 
 void ReadRegulatoryReportings(EReadTransaction& transaction,
@@ -250,9 +287,19 @@ void CheckTotals(const DeclaredTotals& declared, unsigned long long count,
   }
 }
 
+void ReadNamedParty(EPaymentData::CNamedParty& party,
+                    const EXMLElement& element) {
+  if (element.Exist("Nm")) party.SetName(Text(element["Nm"]));
+  if (element.Exist("PstlAdr")) {
+    const EPaymentData::CPostalAddress address =
+        ReadPostalAddress(element["PstlAdr"]);
+    party.SetPostalAddress(&address);
+  }
+}
+
 void ReadParty(EPaymentData::CIdentifiedParty& party,
                const EXMLElement& element, const Where& where) {
-  if (element.Exist("Nm")) party.SetName(Text(element["Nm"]));
+  ReadNamedParty(party, element);
   const std::unique_ptr<EPaymentData::CIdentification> identification =
       ReadIdentification(element, where);
   if (identification) party.SetIdentification(identification.get());

@@ -60,8 +60,11 @@ DeclaredTotals ReadTotals(const EXMLElement& holder, const Where& where);
 void CheckTotals(const DeclaredTotals& declared, unsigned long long count,
                  const ECurrency& sum, const Where& where);
 
-// The name and identification of a party; what the element lacks leaves the
-// party's own values.
+// The name and postal address (PstlAdr) of a party; what the element lacks
+// leaves the party's own values.
+void ReadNamedParty(EPaymentData::CNamedParty& party,
+                    const EXMLElement& element);
+// The same with the identification.
 void ReadParty(EPaymentData::CIdentifiedParty& party,
                const EXMLElement& element, const Where& where);
 // The identification under a party element's Id, or null.

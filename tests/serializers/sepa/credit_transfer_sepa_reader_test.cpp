@@ -6,6 +6,7 @@
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 #include "orvsepa/model/payment_data.h"
+#include "orvsepa/model/postal_address.h"
 #include "orvsepa/model/private_identification.h"
 #include "orvsepa/platform/inet_memory_istream.h"
 #include "orvsepa/platform/inet_memory_ostream.h"
@@ -863,6 +864,19 @@ TEST(CreditTransferSepaReaderRoundTrip, WhatIsWrittenWritesTheSameBytesAgain) {
         transfer.SetCreditorSiret("99999999900009");
         transfer.SetPurpose("SUPP");
         transfer.AddRegulatoryReportingCode("150");
+        EPaymentData::CPostalAddress address;
+        address.SetDepartment("Comptabilite");
+        address.SetStreetName("Rue de la Paix");
+        address.SetBuildingNumber("12");
+        address.SetPostCode("75002");
+        address.SetTownName("Paris");
+        address.SetCountrySubDivision("IDF");
+        address.SetCountry("FR");
+        transfer.Creditor().SetPostalAddress(&address);
+        EPaymentData::CPostalAddress lines;
+        lines.AddAddressLine("12 rue de la Paix");
+        lines.AddAddressLine("75002 Paris");
+        block.Debtor().SetPostalAddress(&lines);
         ECtTransfer::CUltimateCreditor ultimate_creditor;
         ultimate_creditor.SetName("BENEFICIAIRE");
         transfer.SetUltimateCreditor(&ultimate_creditor);
@@ -892,6 +906,11 @@ TEST(CreditTransferSepaReaderRoundTrip, WhatIsWrittenWritesTheSameBytesAgain) {
     ASSERT_TRUE(serializer.Import(read, stream))
         << serializer.LastError().c_str();
     EXPECT_EQ(orvsepa::test::WriteToMemory(serializer, read), bytes);
+    ASSERT_NE(read.Payment(0).Transaction(0).Creditor().PostalAddress(),
+              nullptr);
+    EXPECT_EQ(
+        read.Payment(0).Transaction(0).Creditor().PostalAddress()->TownName(),
+        "Paris");
   }
 }
 

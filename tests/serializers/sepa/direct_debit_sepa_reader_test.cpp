@@ -9,6 +9,7 @@
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
 #include "orvsepa/model/direct_debit/direct_debit_mandate.h"
 #include "orvsepa/model/direct_debit/direct_debit_transaction.h"
+#include "orvsepa/model/postal_address.h"
 #include "orvsepa/model/private_identification.h"
 #include "orvsepa/platform/inet_memory_istream.h"
 #include "orvsepa/serializers/direct_debit_serializer.h"
@@ -91,6 +92,14 @@ EDirectDebitData RichDocument() {
   ultimate_creditor.SetName("BENEFICIAIRE");
   amended.SetUltimateCreditor(&ultimate_creditor);
   amended.Debtor().SetSiret("99999999900009");
+  EPaymentData::CPostalAddress address;
+  address.SetStreetName("Hauptstrasse");
+  address.SetBuildingNumber("1");
+  address.SetPostCode("10115");
+  address.SetTownName("Berlin");
+  address.SetCountry("DE");
+  amended.Debtor().SetPostalAddress(&address);
+  first.Creditor().SetPostalAddress(&address);
   first.Add(amended);
   EDdBlock second = orvsepa::test::DdWorkedExampleBlock();
   second.SetPaymentInformationIdentification("LOT-2");
@@ -205,6 +214,10 @@ TEST_F(DirectDebitSepaReaderTest, ReadsEveryFieldOfBlocksAndDebits) {
   ASSERT_NE(amended.UltimateCreditor(), nullptr);
   EXPECT_EQ(amended.UltimateCreditor()->Name(), "BENEFICIAIRE");
   EXPECT_EQ(amended.Debtor().Siret(), "99999999900009");
+  ASSERT_NE(amended.Debtor().PostalAddress(), nullptr);
+  EXPECT_EQ(amended.Debtor().PostalAddress()->TownName(), "Berlin");
+  ASSERT_NE(block.Creditor().PostalAddress(), nullptr);
+  EXPECT_EQ(block.Creditor().PostalAddress()->Country(), "DE");
   EXPECT_EQ(document_.Payment(1).PaymentInformationIdentification(), "LOT-2");
 }
 
