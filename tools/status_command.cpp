@@ -127,25 +127,27 @@ void PrintReport(const Console& console, const EReport& report) {
   }
 }
 
-// Whether everything the report names is accepted.
+// Whether everything the report says is an acceptance. A report without a
+// group status speaks through its blocks and transactions: it accepts
+// everything when it gives at least one status and all accept.
 bool AcceptsAll(const EReport& report) {
-  bool accepted =
-      EReport::StatusOutcome(report.GroupStatus()) == EReport::OutcomeAccepted;
+  bool any = false;
+  bool accepted = true;
+  const auto take = [&](const Chaine& status) {
+    if (status.IsEmpty()) return;
+    any = true;
+    accepted =
+        accepted && EReport::StatusOutcome(status) == EReport::OutcomeAccepted;
+  };
+  take(report.GroupStatus());
   for (unsigned int p = 0; p < report.PaymentInformationCount(); ++p) {
     const auto& payment = report.PaymentInformation(p);
-    if (!payment.PaymentInformationStatus().IsEmpty()) {
-      accepted = accepted &&
-                 EReport::StatusOutcome(payment.PaymentInformationStatus()) ==
-                     EReport::OutcomeAccepted;
-    }
+    take(payment.PaymentInformationStatus());
     for (unsigned int t = 0; t < payment.TransactionCount(); ++t) {
-      const Chaine& status = payment.Transaction(t).TransactionStatus();
-      if (status.IsEmpty()) continue;
-      accepted = accepted &&
-                 EReport::StatusOutcome(status) == EReport::OutcomeAccepted;
+      take(payment.Transaction(t).TransactionStatus());
     }
   }
-  return accepted;
+  return any && accepted;
 }
 
 int PrintMatch(const Console& console, const EPaymentStatusMatch& match,

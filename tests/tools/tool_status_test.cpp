@@ -59,6 +59,33 @@ TEST_F(ToolStatusTest, ExitsWithWhatTheReportSays) {
     ToolRun run = Run({"status", StatusFixture(c.fixture, "03")});
     EXPECT_EQ(run.status, c.status) << run;
   }
+  const std::string group =
+      "<OrgnlMsgId>VIR-2027-0001</OrgnlMsgId>"
+      "<OrgnlMsgNmId>pain.001.001.03</OrgnlMsgNmId>";
+  const struct {
+    const char* name;
+    std::string blocks;
+    int status;
+  } kWithoutGroupStatus[] = {
+      {"nothing said", "", 1},
+      {"every block accepted",
+       "<OrgnlPmtInfAndSts><OrgnlPmtInfId>B1</OrgnlPmtInfId>"
+       "<PmtInfSts>ACCP</PmtInfSts></OrgnlPmtInfAndSts>",
+       0},
+      {"a transaction rejected",
+       "<OrgnlPmtInfAndSts><OrgnlPmtInfId>B1</OrgnlPmtInfId>"
+       "<PmtInfSts>ACCP</PmtInfSts><TxInfAndSts><OrgnlEndToEndId>E"
+       "</OrgnlEndToEndId><TxSts>RJCT</TxSts></TxInfAndSts>"
+       "</OrgnlPmtInfAndSts>",
+       1},
+  };
+  for (const auto& c : kWithoutGroupStatus) {
+    SCOPED_TRACE(c.name);
+    const std::string path =
+        Given("report.xml", StatusReportXml(group, c.blocks));
+    ToolRun run = Run({"status", path});
+    EXPECT_EQ(run.status, c.status) << run;
+  }
 }
 
 TEST_F(ToolStatusTest, MatchesTheReportToTheFileSent) {

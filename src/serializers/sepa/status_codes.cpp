@@ -16,6 +16,18 @@ struct CodeText {
 // The ISO external status reason codes of the EPC's guidance on reason
 // codes for status reports and R-transactions, sorted by code.
 constexpr CodeText kReasonTexts[] = {
+    {"AB05",
+     "D\xE9lai d\xE9pass\xE9 \xE0 la banque du cr\xE9"
+     "ancier (virement instantan\xE9)"},
+    {"AB06",
+     "D\xE9lai d\xE9pass\xE9 \xE0 une banque interm\xE9"
+     "diaire (virement instantan\xE9)"},
+    {"AB07",
+     "Banque interm\xE9"
+     "diaire injoignable (virement instantan\xE9)"},
+    {"AB08",
+     "Banque du cr\xE9"
+     "ancier injoignable (virement instantan\xE9)"},
     {"AC01", "Num\xE9ro de compte incorrect (IBAN invalide ou inexistant)"},
     {"AC02",
      "Num\xE9ro de compte du d\xE9"
@@ -35,6 +47,7 @@ constexpr CodeText kReasonTexts[] = {
     {"AM04", "Provision insuffisante"},
     {"AM05", "Op\xE9ration en double"},
     {"AM09", "Montant erron\xE9"},
+    {"AM23", "Montant sup\xE9rieur \xE0 la limite de r\xE8glement"},
     {"ARDT",
      "Op\xE9ration d\xE9j\xE0 retourn\xE9"
      "e"},
@@ -68,6 +81,9 @@ constexpr CodeText kReasonTexts[] = {
     {"FF05", "Type de pr\xE9l\xE8vement incorrect"},
     {"FOCR", "Retour \xE0 la suite d'une demande d'annulation"},
     {"FRAD", "Origine frauduleuse"},
+    {"LEGL",
+     "D\xE9"
+     "cision de justice ou raison l\xE9gale"},
     {"MD01", "Pas de mandat valide"},
     {"MD02", "Informations obligatoires du mandat absentes ou incorrectes"},
     {"MD06", "Remboursement demand\xE9 par le client"},
@@ -84,6 +100,8 @@ constexpr CodeText kReasonTexts[] = {
      "cis\xE9 par la banque"},
     {"NARR",
      "Motif donn\xE9 en clair dans les informations compl\xE9mentaires"},
+    {"NOAS", "Pas de r\xE9ponse du client"},
+    {"NOOR", "Op\xE9ration d'origine non re\xE7ue"},
     {"RC01", "Identifiant de banque (BIC) incorrect"},
     {"RR01",
      "Raison r\xE9glementaire : compte ou identifiant du d\xE9"
