@@ -1,10 +1,15 @@
 // orvsepa status REPORT [--against SENT-FILE]: a bank's payment status report
 // printed for a person and, with the file it answers, each transaction sent
 // with its outcome.
+#include <memory>
 #include <string>
 
 #include "commands.h"
 #include "input_file.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/model/direct_debit/direct_debit_data.h"
+#include "orvsepa/serializers/credit_transfer_serializer.h"
+#include "orvsepa/serializers/direct_debit_serializer.h"
 #include "orvsepa/serializers/sepa/payment_status_match.h"
 #include "orvsepa/serializers/sepa/payment_status_report.h"
 
@@ -186,6 +191,42 @@ int PrintMatch(const Console& console, const EPaymentStatusMatch& match,
              : kRefused;
 }
 
+// The document read from the sent file, of the kind its content shows: the
+// kind the report answers is tried first, then the other, so that a file of
+// the other kind is matched and said to answer another message. Null when
+// neither reads it, which is reported with the first kind's reason.
+std::unique_ptr<EPaymentData> ReadSentFile(const Console& console,
+                                           const EReport& report,
+                                           const std::string& path) {
+  if (!CheckInputFile(console, path)) return nullptr;
+  const Chaine name = *LibraryFileName(path);
+  const bool debits_first =
+      report.OriginalMessageNameIdentification().Left(8).ToUpper() ==
+      "PAIN.008";
+  Chaine transfers_reason;
+  Chaine debits_reason;
+  const auto read_transfers = [&]() -> std::unique_ptr<EPaymentData> {
+    return std::unique_ptr<EPaymentData>(
+        ECreditTransferSerializer::Read(name, transfers_reason));
+  };
+  const auto read_debits = [&]() -> std::unique_ptr<EPaymentData> {
+    return std::unique_ptr<EPaymentData>(
+        EDirectDebitSerializer::Read(name, debits_reason));
+  };
+  std::unique_ptr<EPaymentData> document =
+      debits_first ? read_debits() : read_transfers();
+  if (document == nullptr) {
+    document = debits_first ? read_transfers() : read_debits();
+  }
+  if (document == nullptr) {
+    console.Error(path +
+                  ": not a readable credit transfer or direct debit "
+                  "file: " +
+                  (debits_first ? debits_reason : transfers_reason).ToUtf8());
+  }
+  return document;
+}
+
 int RunStatus(const Console& console, const Arguments& arguments) {
   const std::string& path = arguments.Operands()[0];
   if (!CheckInputFile(console, path)) return kFailure;
@@ -194,19 +235,18 @@ int RunStatus(const Console& console, const Arguments& arguments) {
     console.Error(path + ": " + report.LastError().ToUtf8());
     return kFailure;
   }
-  const std::optional<std::string> sent = arguments.Value("--against");
-  ReadResult read;
-  if (sent) {
+  const std::optional<std::string> sent_path = arguments.Value("--against");
+  std::unique_ptr<EPaymentData> sent;
+  if (sent_path) {
     // The sent file is read before anything is printed, so that a reading
     // error comes alone.
-    read = ReadCreditTransferFile(console, *sent);
-    if (read.status != kSuccess) return kFailure;
+    sent = ReadSentFile(console, report, *sent_path);
+    if (sent == nullptr) return kFailure;
   }
   console.Line("File:             " + path);
   PrintReport(console, report);
   if (!sent) return AcceptsAll(report) ? kSuccess : kRefused;
-  return PrintMatch(console, EPaymentStatusMatch(report, *read.document),
-                    *sent);
+  return PrintMatch(console, EPaymentStatusMatch(report, *sent), *sent_path);
 }
 
 }  // namespace
@@ -220,8 +260,9 @@ const Command kStatusCommand = {
     "each block and transaction it names with its status and reasons, each\n"
     "reason code with its French text.\n"
     "\n"
-    "--against SENT-FILE  the credit transfer file the report answers: each\n"
-    "                     of its transactions is printed with its outcome\n"
+    "--against SENT-FILE  the file the report answers, credit transfers or\n"
+    "                     direct debits in any format read: each of its\n"
+    "                     transactions is printed with its outcome\n"
     "                     (accepted, rejected or pending) and reasons, then\n"
     "                     what the report names that matches nothing.\n"
     "\n"

@@ -2,6 +2,7 @@
 // and the exit status of what it says.
 #include <string>
 
+#include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
 #include "serializers/sepa/status_report_documents.h"
 #include "serializers/sepa/status_report_fixtures.h"
 #include "tools/tool_test.h"
@@ -114,6 +115,34 @@ TEST_F(ToolStatusTest, MatchesTheReportToTheFileSent) {
       << run;
 }
 
+TEST_F(ToolStatusTest, MatchesADirectDebitReportToTheDirectDebitsSent) {
+  const std::string sent = PathOf("prelevements.xml");
+  EDirectDebitSerializerSEPA serializer;
+  ASSERT_TRUE(serializer.Export(SentDirectDebits(), Chaine::FromUtf8(sent)));
+  ToolRun run =
+      Run({"status", StatusFixture("dd_pending", "10"), "--against", sent});
+  EXPECT_EQ(run.status, 1) << run;
+  EXPECT_NE(run.out.find("Against " + sent +
+                         ":\n"
+                         "  pending  PRLV-JANV  ABO-17  29.90  PDNG\n"
+                         "  pending  PRLV-JANV  ABO-18  29.90  PDNG\n"
+                         "    reason: NARR "),
+            std::string::npos)
+      << run;
+  EXPECT_NE(run.out.find("Outcome:          0 accepted, 0 rejected, 2 "
+                         "pending, 0 not matched\n"),
+            std::string::npos)
+      << run;
+
+  run = Run({"status", StatusFixture("dd_pending", "03"), "--against",
+             StatusFixture("ct_accepted", "03")});
+  EXPECT_EQ(run.status, 2) << run;
+  EXPECT_NE(run.err.find("not a readable credit transfer or direct debit "
+                         "file: "),
+            std::string::npos)
+      << run;
+}
+
 TEST_F(ToolStatusTest, AReportForAnotherMessageIsSaidSo) {
   ToolRun run =
       Run({"status", StatusFixture("dd_pending", "03"), "--against", Sent()});
@@ -142,7 +171,7 @@ TEST_F(ToolStatusTest, FilesThatCannotBeReadGiveStatusTwo) {
        "no such file"},
       {"a report as sent file",
        {"status", report, "--against", report},
-       "not a readable SEPA credit transfer file"},
+       "not a readable credit transfer or direct debit file: "},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
