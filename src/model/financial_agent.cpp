@@ -1,5 +1,7 @@
 #include "orvsepa/model/financial_agent.h"
 
+#include "model/iso_identifiers.h"
+
 using CFinancialAgent = EPaymentData::CPaymentInformation::CFinancialAgent;
 using CFinancialInstitutionIdentification =
     CFinancialAgent::CFinancialInstitutionIdentification;
@@ -27,12 +29,16 @@ CFinancialAgent::CFinancialAgent(const CFinancialAgent& other)
 
 CFinancialAgent::~CFinancialAgent() = default;
 
-// Nothing here refuses a document: the formats decide what a missing or odd
-// BIC means for them, and no file carries the bank's name or other
-// identification, so they are not judged.
+// The formats decide what a missing or odd BIC means for them, and no file
+// carries the bank's name or other identification, so they are not judged;
+// the 2019 messages carry its LEI.
 void CFinancialAgent::GetValidationMessages(
-    EBankingDataValidationMessageCollection& /*messages*/,
-    const Chaine& /*context*/) const {}
+    EBankingDataValidationMessageCollection& messages,
+    const Chaine& context) const {
+  const Chaine& lei = financial_institution_identification_.LEI();
+  if (!lei.IsEmpty() && !orvsepa::model::IsLegalEntityIdentifier(lei.View()))
+    messages.AddError("Le LEI n'est pas valide", context);
+}
 
 CFinancialInstitutionIdentification&
 CFinancialAgent::FinancialInstitutionIdentification() {

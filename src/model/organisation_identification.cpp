@@ -1,5 +1,6 @@
 #include "orvsepa/model/organisation_identification.h"
 
+#include "model/iso_identifiers.h"
 #include "orvsepa/model/other_identification.h"
 
 EPaymentData::COrganisationIdentification::COrganisationIdentification() =
@@ -16,6 +17,8 @@ void EPaymentData::COrganisationIdentification::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
   CIdentification::GetValidationMessages(messages, context);
+  if (!lei_.IsEmpty() && !orvsepa::model::IsLegalEntityIdentifier(lei_.View()))
+    messages.AddError("Le LEI n'est pas valide", context);
 }
 
 EPaymentData::CIdentification*
@@ -29,6 +32,14 @@ const EBIC& EPaymentData::COrganisationIdentification::BIC() const {
 
 void EPaymentData::COrganisationIdentification::SetBIC(const EBIC& bic) {
   bic_ = bic;
+}
+
+const Chaine& EPaymentData::COrganisationIdentification::LEI() const {
+  return lei_;
+}
+
+void EPaymentData::COrganisationIdentification::SetLEI(const Chaine& lei) {
+  lei_ = lei;
 }
 
 void EPaymentData::COrganisationIdentification::SetSiret(const Chaine& siret) {

@@ -10,7 +10,7 @@
 #include "orvsepa/platform/bic.h"
 
 // An organisation identification. The model sets no rule on the name or the
-// BIC: it only validates the other identification.
+// BIC: it validates the legal entity identifier and the other identification.
 class ORVSEPA_EXPORT EPaymentData::COrganisationIdentification
     : public CIdentification {
  public:
@@ -27,6 +27,10 @@ class ORVSEPA_EXPORT EPaymentData::COrganisationIdentification
 
   const EBIC& BIC() const;
   void SetBIC(const EBIC& bic);
+  // The legal entity identifier (ISO 17442, 20 characters), which only the
+  // 2019 SEPA messages carry; empty when not given.
+  const Chaine& LEI() const;
+  void SetLEI(const Chaine& lei);
 
   // Replaces the other identification by one holding only the SIRET (empty
   // issuer, proprietary scheme "SIRET"); the name and the BIC are kept.
@@ -36,6 +40,7 @@ class ORVSEPA_EXPORT EPaymentData::COrganisationIdentification
 
  private:
   EBIC bic_;
+  Chaine lei_;
 };
 
 #endif  // ORVSEPA_MODEL_ORGANISATION_IDENTIFICATION_H_

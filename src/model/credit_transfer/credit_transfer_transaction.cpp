@@ -1,5 +1,6 @@
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 
+#include "model/iso_identifiers.h"
 #include "model/kind_support.h"
 
 using orvsepa::model::CopyOf;
@@ -92,7 +93,8 @@ Transfer::CCreditTransferTransactionInformation(
       creditor_(other.creditor_),
       creditor_account_(other.creditor_account_),
       ultimate_creditor_(CopyOf(other.ultimate_creditor_.get())),
-      amount_(other.amount_) {}
+      amount_(other.amount_),
+      uetr_(other.uetr_) {}
 
 Transfer::~CCreditTransferTransactionInformation() = default;
 
@@ -114,7 +116,13 @@ void Transfer::GetValidationMessages(
   if (ultimate_creditor_ != nullptr)
     ultimate_creditor_->GetValidationMessages(
         messages, context.CombinePath(kSegmentUltimateCreditor));
+  if (!uetr_.IsEmpty() && !IsUuidVersion4(uetr_.View()))
+    messages.AddError("L'UETR n'est pas un UUID de version 4", context);
 }
+
+const Chaine& Transfer::UETR() const { return uetr_; }
+
+void Transfer::SetUETR(const Chaine& uetr) { uetr_ = uetr; }
 
 ECurrency Transfer::ControlSum() const {
   const CAmountValue* value = amount_.Value();

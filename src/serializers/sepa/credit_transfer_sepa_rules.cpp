@@ -137,7 +137,8 @@ bool ECreditTransferSerializerSEPA::CanExport(
   orvsepa::sepa::CheckAddressNotSent(
       data.InitiatingParty(), messages,
       Context().CombinePath(orvsepa::sepa::kInitiatingPartySegment));
-  const AddressRules rules = orvsepa::sepa::CurrentAddressRules(false);
+  const AddressRules rules =
+      orvsepa::sepa::CurrentAddressRules(Version() == MessageVersion2019);
   for (unsigned int i = 0; i < data.PaymentsCount(); ++i) {
     CheckPayment(
         data.Payment(i), rules, messages, level,

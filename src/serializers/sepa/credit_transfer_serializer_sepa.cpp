@@ -1,7 +1,9 @@
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
 
+#include "model/iso_identifiers.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
+#include "serializers/sepa/message_version.h"
 #include "serializers/sepa/sepa_blocks.h"
 
 namespace {
@@ -34,9 +36,17 @@ void WriteAmount(const ETransfer::CAmount& amount, EXMLGenElement& element) {
     orvsepa::sepa::WriteInstructedAmount(*instructed, element["Amt"]);
 }
 
+// The UETR written for a transfer: its own, else a new one when asked.
+Chaine UetrOf(const ETransfer& transfer, bool generate_uetr) {
+  if (!transfer.UETR().IsEmpty() || !generate_uetr) return transfer.UETR();
+  return Chaine(orvsepa::model::NewUuidVersion4());
+}
+
 void WriteTransfer(const ETransfer& transfer, const MessageForm& form,
-                   EXMLGenElement& element) {
-  orvsepa::sepa::WritePaymentIdentification(transfer, element);
+                   bool generate_uetr, EXMLGenElement& element) {
+  orvsepa::sepa::WritePaymentIdentification(
+      transfer, form, form.uetr ? UetrOf(transfer, generate_uetr) : Chaine(),
+      element);
   WriteAmount(transfer.Amount(), element);
   if (const auto* ultimate = transfer.UltimateDebtor())
     orvsepa::sepa::WriteParty(*ultimate, form, element["UltmtDbtr"]);
@@ -53,12 +63,12 @@ void WriteTransfer(const ETransfer& transfer, const MessageForm& form,
 }
 
 void WritePayment(const EPayment& payment, const MessageForm& form,
-                  EXMLGenElement& element) {
+                  bool generate_uetr, EXMLGenElement& element) {
   orvsepa::sepa::WritePaymentHead(payment, element);
   if (const EPayment::CPaymentTypeInformation* type =
           payment.PaymentTypeInformation())
     WritePaymentType(*type, element["PmtTpInf"]);
-  element["ReqdExctnDt"] <<= DateText(payment.RequestedDate());
+  orvsepa::sepa::WriteExecutionDate(payment.RequestedDate(), form, element);
   orvsepa::sepa::WriteParty(payment.Debtor(), form, element["Dbtr"]);
   EXMLGenElement& account = element["DbtrAcct"];
   orvsepa::sepa::WriteAccount(payment.DebtorAccount(), account);
@@ -70,13 +80,17 @@ void WritePayment(const EPayment& payment, const MessageForm& form,
     orvsepa::sepa::WriteParty(*ultimate, form, element["UltmtDbtr"]);
   orvsepa::sepa::WriteChargeBearer(payment, element);
   for (unsigned int i = 0; i < payment.TransactionCount(); ++i)
-    WriteTransfer(payment.Transaction(i), form, element.Add("CdtTrfTxInf"));
+    WriteTransfer(payment.Transaction(i), form, generate_uetr,
+                  element.Add("CdtTrfTxInf"));
 }
 
 }  // namespace
 
 ECreditTransferSerializerSEPA::ECreditTransferSerializerSEPA()
-    : ECreditTransferSerializer(FormatSEPA, "Export SEPA") {}
+    : ECreditTransferSerializer(FormatSEPA, "Export SEPA"),
+      version_(orvsepa::sepa::ProcessWants2019Messages() ? MessageVersion2019
+                                                         : MessageVersion2009) {
+}
 
 ECreditTransferSerializerSEPA::ECreditTransferSerializerSEPA(
     const ECreditTransferSerializerSEPA& other) = default;
@@ -88,7 +102,10 @@ ECreditTransferSerializerSEPA::~ECreditTransferSerializerSEPA() = default;
 
 void ECreditTransferSerializerSEPA::Export(const ECreditTransferData& data,
                                            EInetOStream& stream) {
-  const MessageForm& form = orvsepa::sepa::kPain001V03;
+  const MessageForm& form = version_ == MessageVersion2019
+                                ? orvsepa::sepa::kPain001V09
+                                : orvsepa::sepa::kPain001V03;
+  const bool generate_uetr = generate_uetr_;
   orvsepa::sepa::WriteDocument(
       stream, EndOfLine(), UTF8InHeader(), form.name_space,
       [&](EXMLGenElement& root) {
@@ -96,6 +113,7 @@ void ECreditTransferSerializerSEPA::Export(const ECreditTransferData& data,
         orvsepa::sepa::WriteGroupHeader(
             data, FormatTime(data.CreationDateTime()), form, initiation);
         for (unsigned int i = 0; i < data.PaymentsCount(); ++i)
-          WritePayment(data.Payment(i), form, initiation.Add("PmtInf"));
+          WritePayment(data.Payment(i), form, generate_uetr,
+                       initiation.Add("PmtInf"));
       });
 }

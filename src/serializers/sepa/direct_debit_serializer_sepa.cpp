@@ -4,6 +4,7 @@
 #include "orvsepa/model/direct_debit/direct_debit_mandate.h"
 #include "orvsepa/model/direct_debit/direct_debit_transaction.h"
 #include "serializers/sepa/direct_debit_sepa_blocks.h"
+#include "serializers/sepa/message_version.h"
 #include "serializers/sepa/sepa_blocks.h"
 
 namespace {
@@ -16,7 +17,7 @@ using EDebit = EPayment::CDirectDebitTransactionInformation;
 
 void WriteDebit(const EDebit& debit, const MessageForm& form,
                 EXMLGenElement& element) {
-  orvsepa::sepa::WritePaymentIdentification(debit, element);
+  orvsepa::sepa::WritePaymentIdentification(debit, form, Chaine(), element);
   // A direct child of the debit, with no "Amt" level.
   orvsepa::sepa::WriteInstructedAmount(debit.InstructedAmount(), element);
   if (const auto* direct_debit = debit.DirectDebitTransaction())
@@ -63,7 +64,10 @@ void WritePayment(const EPayment& payment, const MessageForm& form,
 }  // namespace
 
 EDirectDebitSerializerSEPA::EDirectDebitSerializerSEPA()
-    : EDirectDebitSerializer(FormatSEPA, "Export SEPA") {}
+    : EDirectDebitSerializer(FormatSEPA, "Export SEPA"),
+      version_(orvsepa::sepa::ProcessWants2019Messages() ? MessageVersion2019
+                                                         : MessageVersion2009) {
+}
 
 EDirectDebitSerializerSEPA::EDirectDebitSerializerSEPA(
     const EDirectDebitSerializerSEPA& other) = default;
@@ -75,7 +79,9 @@ EDirectDebitSerializerSEPA::~EDirectDebitSerializerSEPA() = default;
 
 void EDirectDebitSerializerSEPA::Export(const EDirectDebitData& data,
                                         EInetOStream& stream) {
-  const MessageForm& form = orvsepa::sepa::kPain008V02;
+  const MessageForm& form = version_ == MessageVersion2019
+                                ? orvsepa::sepa::kPain008V08
+                                : orvsepa::sepa::kPain008V02;
   orvsepa::sepa::WriteDocument(
       stream, EndOfLine(), UTF8InHeader(), form.name_space,
       [&](EXMLGenElement& root) {

@@ -54,6 +54,8 @@ void WriteOrganisation(
     const MessageForm& form, EXMLGenElement& element) {
   if (!organisation.BIC().IsEmpty())
     element[form.organisation_bic] <<= EVariant(organisation.BIC().GetBIC());
+  if (form.lei && !organisation.LEI().IsEmpty())
+    element["LEI"] <<= EVariant(organisation.LEI());
   if (const EOther* other = organisation.Other())
     WriteOther(*other, element["Othr"]);
 }
@@ -63,6 +65,13 @@ void WritePrivate(const EPaymentData::CPrivateIdentification& person,
   if (person.DateAndPlaceOfBirth().HasData())
     WriteBirth(person.DateAndPlaceOfBirth(), element["DtAndPlcOfBirth"]);
   if (const EOther* other = person.Other()) WriteOther(*other, element["Othr"]);
+}
+
+// The LEI of a bank, after its BIC and before its other identification.
+void WriteAgentLEI(const EPaymentInformation::CFinancialAgent& agent,
+                   const MessageForm& form, EXMLGenElement& institution) {
+  const Chaine& lei = agent.FinancialInstitutionIdentification().LEI();
+  if (form.lei && !lei.IsEmpty()) institution["LEI"] <<= EVariant(lei);
 }
 
 void WriteRegulatoryReporting(const ETransaction::CRegulatoryReporting& entry,
@@ -282,7 +291,9 @@ void WriteAgent(const EPaymentInformation::CFinancialAgent& agent,
   if (HasBIC(agent)) {
     institution[form.agent_bic] <<=
         EVariant(agent.FinancialInstitutionIdentification().BIC().GetBIC());
+    WriteAgentLEI(agent, form, institution);
   } else {
+    WriteAgentLEI(agent, form, institution);
     institution["Othr"]["Id"] <<= EVariant(kNotProvided);
   }
 }
@@ -300,12 +311,22 @@ void WriteInstructedAmount(const ETransaction::CInstructedAmount& amount,
 }
 
 void WritePaymentIdentification(const ETransaction& transaction,
+                                const MessageForm& form, const Chaine& uetr,
                                 EXMLGenElement& element) {
   const ETransaction::CPaymentIdentification& references =
       transaction.PaymentIdentification();
   EXMLGenElement& id = element["PmtId"];
   WriteOptionalText(id, "InstrId", references.InstructionIdentification());
   id["EndToEndId"] <<= SepaText(references.EndToEndIdentification());
+  if (form.uetr && !uetr.IsEmpty()) id["UETR"] <<= EVariant(uetr);
+}
+
+void WriteExecutionDate(const BDate& date, const MessageForm& form,
+                        EXMLGenElement& element) {
+  if (form.wrapped_execution_date)
+    element["ReqdExctnDt"]["Dt"] <<= DateText(date);
+  else
+    element["ReqdExctnDt"] <<= DateText(date);
 }
 
 void WriteTransactionDetails(const ETransaction& transaction,

@@ -33,12 +33,29 @@ struct MessageForm {
   // PostalAddress24: building name, floor, post box, room, town location and
   // district, which PostalAddress6 lacks.
   bool address_2019_elements;
+  // The LEI of agents and organisations.
+  bool lei;
+  // The requested execution date as a choice of date or date-time
+  // (ReqdExctnDt/Dt) rather than a date.
+  bool wrapped_execution_date;
+  // The transfer's UETR in PmtId.
+  bool uetr;
 };
 
-inline constexpr MessageForm kPain001V03{kPain001Namespace, "BIC", "BICOrBEI",
-                                         false};
-inline constexpr MessageForm kPain008V02{kPain008Namespace, "BIC", "BICOrBEI",
-                                         false};
+inline constexpr const char kPain001V09Namespace[] =
+    "urn:iso:std:iso:20022:tech:xsd:pain.001.001.09";
+inline constexpr const char kPain008V08Namespace[] =
+    "urn:iso:std:iso:20022:tech:xsd:pain.008.001.08";
+
+inline constexpr MessageForm kPain001V03{
+    kPain001Namespace, "BIC", "BICOrBEI", false, false, false, false};
+inline constexpr MessageForm kPain001V09{
+    kPain001V09Namespace, "BICFI", "AnyBIC", true, true, true, true};
+inline constexpr MessageForm kPain008V02{
+    kPain008Namespace, "BIC", "BICOrBEI", false, false, false, false};
+// The EPC's direct debit guidelines have no UETR, and banks refuse one.
+inline constexpr MessageForm kPain008V08{
+    kPain008V08Namespace, "BICFI", "AnyBIC", true, true, false, false};
 
 // Writes one SEPA message to stream: the "Document" root with the namespace
 // attributes, filled by fill in document order (the writer streams: see
@@ -118,11 +135,15 @@ void WriteInstructedAmount(
     const EPaymentData::CPaymentInformation::CTransactionInformation::
         CInstructedAmount& amount,
     EXMLGenElement& element);
-// PmtId of a transaction.
+// PmtId of a transaction, with uetr (a transfer's, when the form has it and
+// it is not empty).
 void WritePaymentIdentification(
     const EPaymentData::CPaymentInformation::CTransactionInformation&
         transaction,
-    EXMLGenElement& element);
+    const MessageForm& form, const Chaine& uetr, EXMLGenElement& element);
+// ReqdExctnDt, wrapped in Dt where the form asks.
+void WriteExecutionDate(const BDate& date, const MessageForm& form,
+                        EXMLGenElement& element);
 // Purp, RgltryRptg and RmtInf (when it holds a text), the last elements of a
 // transaction.
 void WriteTransactionDetails(

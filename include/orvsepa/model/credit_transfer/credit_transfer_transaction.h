@@ -135,6 +135,11 @@ class ORVSEPA_EXPORT ECreditTransferData::CPaymentInformation::
   const CUltimateCreditor* UltimateCreditor() const;
   void SetUltimateCreditor(const CUltimateCreditor* ultimate_creditor);
 
+  // The unique end-to-end transaction reference, a version 4 UUID in lower
+  // case, which only the 2019 message carries; empty when not given.
+  const Chaine& UETR() const;
+  void SetUETR(const Chaine& uetr);
+
   CAmount& Amount();
   const CAmount& Amount() const;
   // Shortcuts to the amount.
@@ -153,6 +158,7 @@ class ORVSEPA_EXPORT ECreditTransferData::CPaymentInformation::
   CAccount creditor_account_;
   std::unique_ptr<CUltimateCreditor> ultimate_creditor_;
   CAmount amount_;
+  Chaine uetr_;
 };
 
 // The party finally credited, when it is not the creditor itself.

@@ -1,14 +1,18 @@
 // EDirectDebitSerializerSEPA: direct debits as ISO 20022 SEPA XML
-// (pain.008.001.02), with the export rules of the format.
+// (pain.008.001.02 or pain.008.001.08), with the export
+// rules of the format.
 #ifndef ORVSEPA_SERIALIZERS_SEPA_DIRECT_DEBIT_SERIALIZER_SEPA_H_
 #define ORVSEPA_SERIALIZERS_SEPA_DIRECT_DEBIT_SERIALIZER_SEPA_H_
+
+#include <cstdint>
 
 #include "orvsepa/export.h"
 #include "orvsepa/serializers/direct_debit_serializer.h"
 #include "orvsepa/validation/validation_message_collection.h"
 
 // The serializer of FormatSEPA (context "Export SEPA"). It holds only its
-// flags, format, context and last error; use it from one thread at a time.
+// flags, message version, format, context and last error; use it from one
+// thread at a time.
 //
 // Example:
 //   EDirectDebitSerializerSEPA serializer;
@@ -24,11 +28,23 @@ class ORVSEPA_EXPORT EDirectDebitSerializerSEPA
       const EDirectDebitSerializerSEPA& other);
   ~EDirectDebitSerializerSEPA() override;
 
+  // The message written: 2009 (pain.008.001.02) or 2019 (pain.008.001.08). A
+  // new serializer takes the process dictionary's "SEPA.MessageVersion" ("2019"
+  // for the 2019 message), else 2009. Reading accepts both and sets the
+  // version to the one read.
+  enum MessageVersion : int32_t {
+    MessageVersion2009 = 2009,
+    MessageVersion2019 = 2019,
+  };
+  MessageVersion Version() const { return version_; }
+  // A value other than MessageVersion2019 writes the 2009 message.
+  void SetVersion(MessageVersion version) { version_ = version; }
+
   using EDirectDebitSerializer::CanExport;
   using EDirectDebitSerializer::Export;
   using EDirectDebitSerializer::Import;
 
-  // Writes the document as one pain.008.001.02 message: one PmtInf per block
+  // Writes the document as one message of Version(): one PmtInf per block
   // and one DrctDbtTxInf per transaction, in the document's order (blocks are
   // not regrouped by sequence type or local instrument). Indented with line
   // ends when EndOfLine() is true, compact otherwise; the XML declaration
@@ -65,6 +81,9 @@ class ORVSEPA_EXPORT EDirectDebitSerializerSEPA
   // identifiers that differ within a block). A success empties LastError().
   [[nodiscard]] bool Import(EDirectDebitData& data,
                             EInetIStream& stream) override;
+
+ private:
+  MessageVersion version_;
 };
 
 #endif  // ORVSEPA_SERIALIZERS_SEPA_DIRECT_DEBIT_SERIALIZER_SEPA_H_
