@@ -45,6 +45,11 @@ int RunConvert(const Console& console, const Arguments& arguments) {
     console.Error("note: writing " + *out +
                   " although the check refused the export (--force)");
   }
+  if (read.large) {
+    console.Progress("writing " + *out + ": " +
+                     std::to_string(document->TransactionCount()) +
+                     " transactions");
+  }
   // Export writes a temporary file and renames it over OUT only once it is
   // complete, so a failure leaves no partial OUT and keeps an older one.
   if (!serializer->Export(*document, *out_name)) {

@@ -43,8 +43,9 @@ const Command kIdentifyCommand = {
     "print the format recognised from each file's content",
     "Prints one line per FILE: its name and the format recognised from its\n"
     "first characters, named as --to names it (sepa, cfonb, collectivites,\n"
-    "efci), or \"not recognised\". A SEPA file is recognised by its XML declaration,\n"
-    "a bank's payment status report (pain.002) by its root element.\n"
+    "efci), or \"not recognised\". A SEPA file is recognised by its XML\n"
+    "declaration, a bank's payment status report (pain.002) by its root\n"
+    "element.\n"
     "\n"
     "Exit status: 0 when every file was recognised, 1 when one was not, 2 "
     "when\n"

@@ -6,7 +6,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+
+#include "orvsepa/platform/inet_exception.h"
+#include "progress_stream.h"
 
 namespace orvsepa::tool {
 namespace {
@@ -37,6 +41,25 @@ bool LooksLikeXml(const std::string& path) {
     return c == '<';
   }
   return false;
+}
+
+// Reads the file with the reader; a large file shows its progress when
+// standard error is a terminal. False with the reader's LastError() when the
+// file is refused or cannot be read.
+bool Import(const Console& console, const std::string& path, const Chaine& name,
+            bool large, ECreditTransferSerializer& reader,
+            ECreditTransferData& document) {
+  if (!large) return reader.Import(document, name);
+  reader.SetLastError(Chaine());
+  try {
+    std::error_code error;
+    ProgressFileIStream stream(
+        name, path, std::filesystem::file_size(path, error), console);
+    return reader.Import(document, stream);
+  } catch (const EInetException& e) {
+    reader.SetLastError(e.Message());
+    return false;
+  }
 }
 
 }  // namespace
@@ -113,7 +136,11 @@ ReadResult ReadCreditTransferFile(const Console& console,
     return result;
   }
   auto document = std::make_unique<ECreditTransferData>();
-  if (!reader->Import(*document, name)) {
+  std::error_code error;
+  result.large = console.ShowsProgress() &&
+                 std::filesystem::file_size(path, error) >= kProgressFileSize &&
+                 !error;
+  if (!Import(console, path, name, result.large, *reader, *document)) {
     std::string message =
         path + ": not a readable " + format_name + " credit transfer file";
     if (!reader->LastError().IsEmpty()) {
@@ -122,6 +149,11 @@ ReadResult ReadCreditTransferFile(const Console& console,
     console.Error(message);
     result.status = kRefused;
     return result;
+  }
+  if (result.large) {
+    console.Progress(path + ": " +
+                     std::to_string(document->TransactionCount()) +
+                     " transactions read");
   }
   result.document = std::move(document);
   return result;

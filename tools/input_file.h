@@ -35,11 +35,15 @@ struct ReadResult {
   std::unique_ptr<ECreditTransferData> document;
   CreditTransferFormat format = ECreditTransferSerializer::FormatSEPA;
   int status = kSuccess;
+  // Whether the file is large enough for progress lines.
+  bool large = false;
 };
 
 // Reads the file in the format recognised from its first characters. A file
 // that format recognition leaves out but that starts like XML (one without
-// an XML declaration) is given to the SEPA reader, with a note saying so.
+// an XML declaration) is given to the SEPA reader, with a note saying so. A
+// large file shows the progress of its reading and the count read on the
+// console's progress line.
 ReadResult ReadCreditTransferFile(const Console& console,
                                   const std::string& path);
 

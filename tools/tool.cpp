@@ -57,8 +57,8 @@ void DeclareHost() {
 }
 
 int RunCommand(const Command& command, std::span<char* const> args,
-               std::ostream& out, std::ostream& err) {
-  Console console(std::string(command.name), out, err);
+               std::ostream& out, std::ostream& err, bool err_is_terminal) {
+  Console console(std::string(command.name), out, err, err_is_terminal);
   Arguments arguments;
   if (!arguments.Parse(args, command.options)) {
     return UsageError(console, arguments.Error());
@@ -95,7 +95,8 @@ int UsageError(const Console& console, std::string_view reason) {
   return kFailure;
 }
 
-int RunTool(std::span<char* const> args, std::ostream& out, std::ostream& err) {
+int RunTool(std::span<char* const> args, std::ostream& out, std::ostream& err,
+            bool err_is_terminal) {
   if (args.empty()) {
     PrintToolHelp(err);
     return kFailure;
@@ -121,7 +122,7 @@ int RunTool(std::span<char* const> args, std::ostream& out, std::ostream& err) {
         << "' (see 'orvsepa --help')\n";
     return kFailure;
   }
-  return RunCommand(*command, args.subspan(1), out, err);
+  return RunCommand(*command, args.subspan(1), out, err, err_is_terminal);
 }
 
 }  // namespace orvsepa::tool

@@ -8,8 +8,10 @@
 namespace orvsepa::tool {
 
 // Runs the tool on its arguments (the program name excluded), writing
-// results to out and errors to err. Returns the exit status.
-int RunTool(std::span<char* const> args, std::ostream& out, std::ostream& err);
+// results to out and errors to err, with progress lines on err when it is a
+// terminal. Returns the exit status.
+int RunTool(std::span<char* const> args, std::ostream& out, std::ostream& err,
+            bool err_is_terminal = false);
 
 }  // namespace orvsepa::tool
 

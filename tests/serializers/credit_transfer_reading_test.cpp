@@ -10,6 +10,7 @@
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 #include "orvsepa/serializers/credit_transfer_serializer.h"
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
+#include "support/corpus.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -213,8 +214,7 @@ class CreditTransferCorpusTest : public ::testing::Test {
     }
   }
 
-  static inline const std::string kSepa =
-      std::string(ORVSEPA_CORPUS_DIR) + "/sepa/";
+  static inline const std::string kSepa = orvsepa::test::CorpusDir() + "/sepa/";
 };
 
 TEST_F(CreditTransferCorpusTest, ReadsTheCreditTransfersOfOtherProducers) {

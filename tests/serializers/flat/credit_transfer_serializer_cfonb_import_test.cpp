@@ -14,6 +14,7 @@
 #include "serializers/flat/cfonb_test_support.h"
 #include "serializers/flat/flat_documents.h"
 #include "serializers/flat/short_date.h"
+#include "support/corpus.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -428,13 +429,10 @@ TEST_F(CfonbReaderTest, ExportedFileIsRecognisedAndReadBack) {
   }
 }
 
-// Files of other producers, from the shared corpus (its folder may be given
-// by the environment variable ORVSEPA_CORPUS_DIR); empty when absent.
+// Files of other producers, from the shared corpus; empty when absent.
 std::optional<std::string> CorpusFile(const char* name) {
-  const char* folder = std::getenv("ORVSEPA_CORPUS_DIR");
-  return orvsepa::test::ReadFile(
-      std::string(folder != nullptr ? folder : ORVSEPA_CORPUS_DIR) +
-      "/cfonb160/" + name);
+  return orvsepa::test::ReadFile(orvsepa::test::CorpusDir() + "/cfonb160/" +
+                                 name);
 }
 
 TEST_F(CfonbReaderTest, ReadsTheFilesOfOtherProducers) {

@@ -15,6 +15,7 @@
 #include "orvsepa/serializers/direct_debit_serializer.h"
 #include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
 #include "serializers/sepa/direct_debit_sepa_documents.h"
+#include "support/corpus.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -416,8 +417,7 @@ class DirectDebitCorpusTest : public ::testing::Test {
     }
   }
 
-  static inline const std::string kSepa =
-      std::string(ORVSEPA_CORPUS_DIR) + "/sepa/";
+  static inline const std::string kSepa = orvsepa::test::CorpusDir() + "/sepa/";
 };
 
 TEST_F(DirectDebitCorpusTest, ReadsTheDirectDebitsOfOtherProducers) {
