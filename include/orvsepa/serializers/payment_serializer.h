@@ -73,6 +73,20 @@ class ORVSEPA_EXPORT EPaymentSerializer {
   // partial file remains. A success empties LastError().
   [[nodiscard]] bool Export(const EPaymentData& data, const Chaine& fileName);
 
+  // A new document read from the file, of the kind it holds: an
+  // ECreditTransferData or an EDirectDebitData, told from the content (the
+  // SEPA message, the CFONB operation code). A public-sector file, whose two
+  // kinds share one layout, reads as a credit transfer. Null when no reader
+  // takes the file, with reason saying why (as the Read of the kind the file
+  // holds says it); emptied on success. The caller owns the document.
+  //
+  // Example:
+  //   Chaine reason;
+  //   std::unique_ptr<EPaymentData> document(
+  //       EPaymentSerializer::ReadAny("remise.txt", reason));
+  //   if (!document) Report(reason);
+  static EPaymentData* ReadAny(const Chaine& fileName, Chaine& reason);
+
   // Whether the writers end lines (XML indented, flat records one per line).
   // True at first.
   bool EndOfLine() const { return end_of_line_; }
