@@ -420,6 +420,27 @@ std::vector<ElementCase> ElementCases() {
       {"PartyWithoutNameOrIdentification",
        [](ECtBlock&, ECtTransfer& t) { t.SetCreditorName(""); }, "T/Cdtr",
        Strings{}},
+      {"NameOfRemovedCharacters",
+       [](ECtBlock&, ECtTransfer& t) { t.SetCreditorName("@@"); }, "T/Cdtr",
+       Strings{}},
+      {"IssuerAndProvinceOfRemovedCharacters",
+       [](ECtBlock&, ECtTransfer& t) {
+         EPaymentData::CPrivateIdentification person;
+         auto& birth = person.DateAndPlaceOfBirth();
+         birth.SetBirthDate(BDate(2, 1, 1980));
+         birth.SetProvinceOfBirth("@");
+         birth.SetCityOfBirth("LYON");
+         birth.SetCountryOfBirth("FR");
+         EOther other = OtherId("P-7", nullptr, "$$");
+         person.SetOther(&other);
+         t.Creditor().EPaymentData::CIdentifiedParty::SetIdentification(
+             &person);
+       },
+       "T/Cdtr",
+       Strings{"Nm=DUPONT SARL", "Id/PrvtId/DtAndPlcOfBirth/BirthDt=1980-01-02",
+               "Id/PrvtId/DtAndPlcOfBirth/CityOfBirth=LYON",
+               "Id/PrvtId/DtAndPlcOfBirth/CtryOfBirth=FR",
+               "Id/PrvtId/Othr/Id=P-7"}},
       {"AccentedNameThroughSepaCharacters",
        [](ECtBlock&, ECtTransfer& t) {
          t.SetCreditorName("Soci\xE9t\xE9 G\xE9n\xE9rale & Fils");

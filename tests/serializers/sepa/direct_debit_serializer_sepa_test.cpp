@@ -334,6 +334,10 @@ std::vector<ElementCase> BlockCases() {
       {"AccentedCreditorName",
        [](EDdBlock& b, EDdDebit&) { b.SetCreditorName("Soci\xE9t\xE9 & Cie"); },
        "B/Cdtr", Strings{"Nm=Societe Cie"}},
+      // Nothing of the name survives the conversion: no empty Nm.
+      {"CreditorNameOfRemovedCharacters",
+       [](EDdBlock& b, EDdDebit&) { b.SetCreditorName("@@"); }, "B/Cdtr",
+       Strings{"="}},
       {"CreditorAccountWithoutCurrency",
        [](EDdBlock& b, EDdDebit&) { b.SetCreditorAccountCurrency(""); },
        "B/CdtrAcct", Strings{"Id/IBAN=FR7630006000011234567890189"}},
@@ -393,6 +397,16 @@ std::vector<ElementCase> DebitCases() {
          d.PaymentIdentification().SetInstructionIdentification("INSTR-\xC9");
        },
        "T/PmtId", Strings{"InstrId=INSTR-E", "EndToEndId=FACT-12"}},
+      {"InstructionIdentificationOfRemovedCharacters",
+       [](EDdBlock&, EDdDebit& d) {
+         d.PaymentIdentification().SetInstructionIdentification("$");
+       },
+       "T/PmtId", Strings{"EndToEndId=FACT-12"}},
+      {"RemittanceTextOfRemovedCharacters",
+       [](EDdBlock&, EDdDebit& d) {
+         d.SetUnstructuredRemittanceInformation("@");
+       },
+       "T/RmtInf", std::nullopt},
       {"ZeroAmount",
        [](EDdBlock&, EDdDebit& d) {
          d.SetInstructedAmount(ECurrency(), "EUR");
@@ -490,6 +504,9 @@ std::vector<ElementCase> MandateCases() {
        Strings{"MndtId=MANDAT-77"}},
       {"EmptyIdentification",
        with([](EDdMandate& m) { m.SetMandateIdentification(""); }), kMandate,
+       Strings{"DtOfSgntr=2012-03-01"}},
+      {"IdentificationOfRemovedCharacters",
+       with([](EDdMandate& m) { m.SetMandateIdentification("@#"); }), kMandate,
        Strings{"DtOfSgntr=2012-03-01"}},
       {"EmptyMandate", with([](EDdMandate& m) {
          m.SetMandateIdentification("");
