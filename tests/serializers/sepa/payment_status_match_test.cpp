@@ -26,14 +26,23 @@ using orvsepa::test::StatusReportXml;
 using EReport = EPaymentStatusReport;
 
 // The same document as the library writes it and reads it back.
-ECreditTransferData WrittenCreditTransfers() {
-  const std::string bytes = orvsepa::test::WriteToMemory(SentCreditTransfers());
+template <typename Serializer, typename Document>
+Document WrittenAndRead(const Document& sent) {
+  const std::string bytes = orvsepa::test::WriteToMemory(sent);
   EInetMemoryIStream stream{std::string_view(bytes)};
-  ECreditTransferSerializerSEPA serializer;
-  ECreditTransferData read;
+  Serializer serializer;
+  Document read;
   EXPECT_TRUE(serializer.Import(read, stream))
       << serializer.LastError().ToUtf8();
   return read;
+}
+
+ECreditTransferData WrittenCreditTransfers() {
+  return WrittenAndRead<ECreditTransferSerializerSEPA>(SentCreditTransfers());
+}
+
+EDirectDebitData WrittenDirectDebits() {
+  return WrittenAndRead<EDirectDebitSerializerSEPA>(SentDirectDebits());
 }
 
 // One letter per transaction of the match: A accepted, R rejected, P pending.
@@ -82,7 +91,7 @@ class StatusMatchFixtureTest : public ::testing::TestWithParam<const char*> {
 
 TEST_P(StatusMatchFixtureTest, MatchesEachFixtureToTheDocumentItAnswers) {
   const ECreditTransferData transfers = WrittenCreditTransfers();
-  const EDirectDebitData debits = SentDirectDebits();
+  const EDirectDebitData debits = WrittenDirectDebits();
   const struct {
     const char* fixture;
     const EPaymentData& document;

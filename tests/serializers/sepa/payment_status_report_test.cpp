@@ -168,6 +168,51 @@ TEST(EPaymentStatusReport, CopiesAreDeepAndAReadReplacesWhatWasHeld) {
   EXPECT_EQ(copy.Version(), EReport::MessageVersion2009);
 }
 
+// A report's texts reach the library in Windows-1252 whatever the report's
+// encoding.
+TEST(EPaymentStatusReport, ReadsTheEncodingTheReportDeclares) {
+  const std::string utf8 = StatusReportXml(OriginalGroup(
+      "RJCT",
+      "<StsRsnInf><AddtlInf>Fichier refus\xC3\xA9 \xE2\x82\xAC</AddtlInf>"
+      "</StsRsnInf>"));
+  const auto declared = [&](const char* encoding) {
+    std::string xml = utf8;
+    xml.replace(
+        0, xml.find("?>"),
+        std::string("<?xml version=\"1.0\" encoding=\"") + encoding + "\"");
+    return xml;
+  };
+  std::string windows_1252 = declared("windows-1252");
+  windows_1252.replace(windows_1252.find("\xC3\xA9 \xE2\x82\xAC"), 6,
+                       "\xE9 \x80");
+  std::string utf16 = "\xFF\xFE";
+  for (char c : declared("UTF-16")) {
+    // ASCII but the accent and the euro sign, written as their code units.
+    utf16 += c;
+    utf16 += '\0';
+  }
+  const std::string accent("\xC3\0\xA9\0", 4);
+  const std::string euro("\xE2\0\x82\0\xAC\0", 6);
+  utf16.replace(utf16.find(accent), accent.size(), std::string("\xE9\0", 2));
+  utf16.replace(utf16.find(euro), euro.size(), std::string("\xAC\x20", 2));
+  const struct {
+    const char* name;
+    std::string xml;
+  } kCases[] = {
+      {"UTF-8", utf8},
+      {"windows-1252", windows_1252},
+      {"UTF-16LE with byte-order mark", utf16},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EReport report;
+    ASSERT_TRUE(ReadStatusReport(report, c.xml)) << report.LastError().ToUtf8();
+    ASSERT_EQ(report.GroupReasonCount(), 1u);
+    EXPECT_EQ(report.GroupReason(0).AdditionalInformation(0),
+              "Fichier refus\xE9 \x80");
+  }
+}
+
 TEST(EPaymentStatusReport, ElementsOfOtherNamespacesAndUnknownOnesAreSkipped) {
   const std::string xml = StatusReportXml(
       "<OrgnlMsgId>VIR-2027-0001</OrgnlMsgId>"
