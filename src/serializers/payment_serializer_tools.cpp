@@ -92,7 +92,6 @@ constexpr Spellings UpperCaseSpellings() {
 }
 
 constexpr Spellings kCfonbSpellings = UpperCaseSpellings();
-constexpr size_t kLongestSpelling = 2;
 
 // Signs the banks refuse but that have a near equivalent. The transliteration
 // produces only letters, so applying these to the same table gives the same
@@ -171,9 +170,10 @@ static_assert(kCfonbMap['a'] == 'A' && kCfonbMap[','] == '.' &&
 // only once a character between spaces is dropped collapses too).
 Chaine Convert(const Chaine& text, const ByteMap& map,
                const Spellings& spellings) {
-  std::string out(text.Length() * kLongestSpelling, '\0');
-  char* const begin = out.data();
-  char* end = begin;
+  // Room for one byte per byte read; a spelled letter adds what it needs, so
+  // the bytes still to read always fit.
+  std::string out(text.Length(), '\0');
+  char* end = out.data();
   bool after_space = false;
   // Branch-free but for the rare spelled letters: every byte is written, and
   // the end advances only over those kept.
@@ -181,7 +181,9 @@ Chaine Convert(const Chaine& text, const ByteMap& map,
     const unsigned char mapped = map[static_cast<unsigned char>(c)];
     if (mapped == kSpelled) {
       const std::string_view spelled = spellings[static_cast<unsigned char>(c)];
-      end = std::copy(spelled.begin(), spelled.end(), end);
+      const auto used = static_cast<size_t>(end - out.data());
+      out.resize(out.size() + spelled.size() - 1);
+      end = std::copy(spelled.begin(), spelled.end(), out.data() + used);
       after_space = false;
       continue;
     }
@@ -191,7 +193,7 @@ Chaine Convert(const Chaine& text, const ByteMap& map,
     end += keep;
     after_space = keep ? space : after_space;
   }
-  out.resize(static_cast<size_t>(end - begin));
+  out.resize(static_cast<size_t>(end - out.data()));
   return Chaine(std::move(out));
 }
 
