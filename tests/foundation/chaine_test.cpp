@@ -108,6 +108,7 @@ TEST(Chaine, Utf8LiteralIsConverted) {
   EXPECT_EQ(name, "\xC9lectricit\xE9 M\xFCller");
   EXPECT_EQ(Chaine(u8"\u0153 \u4E2D"), "\x9C ?");
   EXPECT_TRUE(Chaine(static_cast<const char8_t*>(nullptr)).IsEmpty());
+  EXPECT_TRUE(Chaine(nullptr).IsEmpty());
 }
 
 TEST(LooksLikeUtf8, OnlyValidUtf8BeyondAscii) {

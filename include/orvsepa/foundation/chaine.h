@@ -30,6 +30,9 @@ class ORVSEPA_EXPORT Chaine {
 #if defined(__cpp_char8_t)
   // A UTF-8 text, converted as FromUtf8 converts it.
   Chaine(const char8_t* utf8);  // NOLINT: as easy to write as a plain literal
+  // The empty text, as a null const char* gives it; without it a nullptr
+  // literal would be ambiguous between the two pointer kinds.
+  Chaine(std::nullptr_t) {}  // NOLINT
 #endif
   Chaine(const char* text, size_t length);
   explicit Chaine(std::string_view text);
