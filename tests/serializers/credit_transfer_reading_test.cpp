@@ -283,6 +283,17 @@ TEST_F(CreditTransferCorpusTest, ReadsTheCreditTransfersOfOtherProducers) {
        66558600, nullptr},
       {"derived/derived-ultimate-parties-siret.pain.001.001.03.xml", true, 1, 2,
        66558600, nullptr},
+      // The 2019 message.
+      {"pain.001-other-versions/python-sepaxml-test-expected.pain.001.001.09."
+       "xml",
+       true, 1, 2, 601200, nullptr},
+      {"pain.001-other-versions/php-sepa-xml.pain.001.001.09.xml", true, 0, 0,
+       0, kStructured},
+      {"pain.001-other-versions/pain001-py-template-sample.pain.001.001.09.xml",
+       true, 0, 0, 0,
+       "Nombre de transactions diff\xE9rent dans GrpHdr/NbOfTxs : 2 "
+       "annonc\xE9"
+       "es, 5 lues"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -309,6 +320,9 @@ TEST_F(CreditTransferCorpusTest, RefusesOtherVersionsAndRoots) {
   for (const auto& entry :
        std::filesystem::directory_iterator(kSepa + "pain.001-other-versions")) {
     SCOPED_TRACE(entry.path().filename().string());
+    // The files of the 2019 message are read above.
+    if (entry.path().filename().string().ends_with(".pain.001.001.09.xml"))
+      continue;
     const Chaine path(entry.path().string().c_str());
     EXPECT_EQ(ECreditTransferSerializer::Read(path), nullptr);
     ECreditTransferSerializerSEPA serializer;

@@ -14,29 +14,43 @@ namespace {
 
 using EBlock = EPaymentData::CPaymentInformation;
 
-// The namespaces read, in the order of the message versions.
-constexpr std::array<const char*, 1> kNamespaces = {kPain001Namespace};
+// The namespaces read: the 2009 message, then the 2019 one.
+constexpr std::array<const char*, 2> kNamespaces = {kPain001Namespace,
+                                                    kPain001V09Namespace};
 constexpr char kInitiation[] = "CstmrCdtTrfInitn";
+
+// The requested execution date: a date in the 2009 message, a choice of a
+// date (Dt) or a date-time (DtTm, of which the local day is kept) in the
+// 2019 one.
+BDate ReadExecutionDate(const EXMLElement& element, const Where& where) {
+  if (element.Exist("Dt")) return ReadDate(element["Dt"], Where(where, "Dt"));
+  if (element.Exist("DtTm"))
+    return ReadDateTime(element["DtTm"], Where(where, "DtTm")).LocalDate();
+  return ReadDate(element, where);
+}
 
 }  // namespace
 
 bool Pain001Reader::Import(ECreditTransferData& data, EInetIStream& stream,
-                           Chaine& reason) const {
+                           Chaine& reason, bool* read_2019) const {
   return ReadMessage(stream, reason, [&](const EXMLElement& root) {
-    ReadInitiation(data, root);
+    const bool is_2019 = ReadInitiation(data, root);
+    if (read_2019) *read_2019 = is_2019;
   });
 }
 
 bool Pain001Reader::Import(ECreditTransferData& data, const EXMLElement& root,
-                           Chaine& reason) const {
+                           Chaine& reason, bool* read_2019) const {
   return ReadMessage(root, reason, [&](const EXMLElement& document) {
-    ReadInitiation(data, document);
+    const bool is_2019 = ReadInitiation(data, document);
+    if (read_2019) *read_2019 = is_2019;
   });
 }
 
-void Pain001Reader::ReadInitiation(ECreditTransferData& data,
+bool Pain001Reader::ReadInitiation(ECreditTransferData& data,
                                    const EXMLElement& root) const {
-  CheckRoot(root, kNamespaces, MessageKind::kCreditTransfer, kInitiation);
+  const size_t version =
+      CheckRoot(root, kNamespaces, MessageKind::kCreditTransfer, kInitiation);
   const EXMLElement& initiation = root[kInitiation];
   // Nothing reaches data before the whole file has been read.
   StagedHeader header(data);
@@ -57,6 +71,7 @@ void Pain001Reader::ReadInitiation(ECreditTransferData& data,
               where);
   header.CommitTo(data);
   for (const auto& payment : payments) data.Add(*payment);
+  return version == 1;
 }
 
 void Pain001Reader::ReadPayment(EPayment& payment, const EXMLElement& element,
@@ -79,7 +94,7 @@ void Pain001Reader::ReadPayment(EPayment& payment, const EXMLElement& element,
   }
   if (element.Exist("ReqdExctnDt")) {
     payment.SetRequestedDate(
-        ReadDate(element["ReqdExctnDt"], Where(where, "ReqdExctnDt")));
+        ReadExecutionDate(element["ReqdExctnDt"], Where(where, "ReqdExctnDt")));
   }
   if (element.Exist("Dbtr")) {
     ReadParty(payment.Debtor(), element["Dbtr"], Where(where, "Dbtr"));
@@ -141,6 +156,8 @@ void Pain001Reader::ReadTransfer(ETransfer& transfer,
                                  const Where& where) const {
   if (element.Exist("PmtId")) {
     ReadPaymentIdentification(transfer, element["PmtId"]);
+    if (element["PmtId"].Exist("UETR"))
+      transfer.SetUETR(Text(element["PmtId"]["UETR"]));
   }
   if (element["Amt"].Exist("InstdAmt")) {
     EBlock::CTransactionInformation::CInstructedAmount instructed;

@@ -1,4 +1,5 @@
-// The reader of pain.001.001.03 customer credit transfer initiations.
+// The reader of pain.001.001.03 and pain.001.001.09 customer credit transfer
+// initiations.
 #ifndef ORVSEPA_SRC_SERIALIZERS_SEPA_PAIN001_READER_H_
 #define ORVSEPA_SRC_SERIALIZERS_SEPA_PAIN001_READER_H_
 
@@ -11,7 +12,7 @@
 
 namespace orvsepa::sepa {
 
-// Adds the content of a pain.001.001.03 message to a credit transfer
+// Adds the content of a pain.001.001.03 or .09 message to a credit transfer
 // document: the group header's identification, creation date-time and
 // initiating party, and one block per PmtInf after those the document holds.
 // Elements are optional and those the model has no place for (addresses of
@@ -26,17 +27,20 @@ class Pain001Reader {
   using ETransfer = EPayment::CCreditTransferTransactionInformation;
 
   // Parses the stream. False, with data untouched and the reason in reason,
-  // when it is not well-formed XML, not a pain.001.001.03 message or not read
+  // when it is not well-formed XML, not a pain.001.001.03 or .09 message or not read
   // whole. Stream failures pass as EInetException.
+  // read_2019, when given, tells on success whether the message was the 2019
+  // version.
   [[nodiscard]] bool Import(ECreditTransferData& data, EInetIStream& stream,
-                            Chaine& reason) const;
+                            Chaine& reason, bool* read_2019 = nullptr) const;
   // The same from the root of a parsed document.
   [[nodiscard]] bool Import(ECreditTransferData& data, const EXMLElement& root,
-                            Chaine& reason) const;
+                            Chaine& reason, bool* read_2019 = nullptr) const;
 
  private:
   // Raises RefusalError.
-  void ReadInitiation(ECreditTransferData& data, const EXMLElement& root) const;
+  // True for the 2019 message.
+  bool ReadInitiation(ECreditTransferData& data, const EXMLElement& root) const;
   void ReadPayment(EPayment& payment, const EXMLElement& element,
                    const Where& where) const;
   void ReadPaymentType(EPayment& payment, const EXMLElement& element) const;

@@ -18,9 +18,9 @@ using EScheme =
 using EDirectDebit = EDirectDebitData::CPaymentInformation::
     CDirectDebitTransactionInformation::CDirectDebitTransaction;
 
-// The namespaces read, in the order of the message versions; the 2019
-// message joins them once it is written.
-constexpr std::array<const char*, 1> kNamespaces = {kPain008Namespace};
+// The namespaces read: the 2009 message, then the 2019 one.
+constexpr std::array<const char*, 2> kNamespaces = {kPain008Namespace,
+                                                    kPain008V08Namespace};
 constexpr char kInitiation[] = "CstmrDrctDbtInitn";
 
 EType::LocalInstrumentCode LocalInstrumentOf(const EXMLElement& code,
@@ -52,22 +52,25 @@ bool SameScheme(const EScheme& a, const EScheme& b) {
 }  // namespace
 
 bool Pain008Reader::Import(EDirectDebitData& data, EInetIStream& stream,
-                           Chaine& reason) const {
+                           Chaine& reason, bool* read_2019) const {
   return ReadMessage(stream, reason, [&](const EXMLElement& root) {
-    ReadInitiation(data, root);
+    const bool is_2019 = ReadInitiation(data, root);
+    if (read_2019) *read_2019 = is_2019;
   });
 }
 
 bool Pain008Reader::Import(EDirectDebitData& data, const EXMLElement& root,
-                           Chaine& reason) const {
+                           Chaine& reason, bool* read_2019) const {
   return ReadMessage(root, reason, [&](const EXMLElement& document) {
-    ReadInitiation(data, document);
+    const bool is_2019 = ReadInitiation(data, document);
+    if (read_2019) *read_2019 = is_2019;
   });
 }
 
-void Pain008Reader::ReadInitiation(EDirectDebitData& data,
+bool Pain008Reader::ReadInitiation(EDirectDebitData& data,
                                    const EXMLElement& root) const {
-  CheckRoot(root, kNamespaces, MessageKind::kDirectDebit, kInitiation);
+  const size_t version =
+      CheckRoot(root, kNamespaces, MessageKind::kDirectDebit, kInitiation);
   const EXMLElement& initiation = root[kInitiation];
   // Nothing reaches data before the whole file has been read.
   StagedHeader header(data);
@@ -88,6 +91,7 @@ void Pain008Reader::ReadInitiation(EDirectDebitData& data,
               where);
   header.CommitTo(data);
   for (const auto& payment : payments) data.Add(*payment);
+  return version == 1;
 }
 
 void Pain008Reader::ReadPayment(EPayment& payment, const EXMLElement& element,

@@ -1,4 +1,5 @@
-// The reader of pain.008.001.02 customer direct debit initiations.
+// The reader of pain.008.001.02 and pain.008.001.08 customer direct debit
+// initiations.
 #ifndef ORVSEPA_SRC_SERIALIZERS_SEPA_PAIN008_READER_H_
 #define ORVSEPA_SRC_SERIALIZERS_SEPA_PAIN008_READER_H_
 
@@ -14,7 +15,8 @@
 
 namespace orvsepa::sepa {
 
-// Adds the content of a pain.008.001.02 message to a direct debit document:
+// Adds the content of a pain.008.001.02 or .08 message to a direct debit
+// document:
 // the group header's identification, creation date-time and initiating
 // party, and one block per PmtInf after those the document holds, with every
 // element the writer writes. The rules of the credit transfer reader hold:
@@ -30,17 +32,19 @@ class Pain008Reader {
   using EAmendment = EMandate::CAmendmentInformationDetails;
 
   // Parses the stream. False, with data untouched and the reason in reason,
-  // when it is not well-formed XML, not a pain.008.001.02 message or not read
-  // whole. Stream failures pass as EInetException.
+  // when it is not well-formed XML, not a pain.008.001.02 or .08 message or not
+  // read whole. Stream failures pass as EInetException. read_2019, when given,
+  // tells on success whether the message was the 2019 version.
   [[nodiscard]] bool Import(EDirectDebitData& data, EInetIStream& stream,
-                            Chaine& reason) const;
+                            Chaine& reason, bool* read_2019 = nullptr) const;
   // The same from the root of a parsed document.
   [[nodiscard]] bool Import(EDirectDebitData& data, const EXMLElement& root,
-                            Chaine& reason) const;
+                            Chaine& reason, bool* read_2019 = nullptr) const;
 
  private:
   // Raise RefusalError.
-  void ReadInitiation(EDirectDebitData& data, const EXMLElement& root) const;
+  // True for the 2019 message.
+  bool ReadInitiation(EDirectDebitData& data, const EXMLElement& root) const;
   void ReadPayment(EPayment& payment, const EXMLElement& element,
                    const Where& where) const;
   void ReadPaymentType(EPayment& payment, const EXMLElement& element,

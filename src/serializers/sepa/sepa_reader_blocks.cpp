@@ -81,9 +81,13 @@ std::unique_ptr<EPaymentData::CIdentification> ReadOrganisation(
     const EXMLElement& organisation) {
   auto identification =
       std::make_unique<EPaymentData::COrganisationIdentification>();
-  if (organisation.Exist("BICOrBEI")) {
-    identification->SetBIC(ReadBic(organisation["BICOrBEI"]));
+  // BICOrBEI in the 2009 messages, AnyBIC and LEI in the 2019 ones.
+  for (const char* name : {"BICOrBEI", "AnyBIC"}) {
+    if (organisation.Exist(name))
+      identification->SetBIC(ReadBic(organisation[name]));
   }
+  if (organisation.Exist("LEI"))
+    identification->SetLEI(Text(organisation["LEI"]));
   if (organisation.Exist("Othr")) {
     ReadOther(*identification, organisation["Othr"]);
   }
@@ -325,9 +329,16 @@ void ReadAccount(EPaymentData::CPaymentInformation::CAccount& account,
 
 void ReadAgent(EPaymentData::CPaymentInformation::CFinancialAgent& agent,
                const EXMLElement& element) {
-  if (element["FinInstnId"].Exist("BIC")) {
-    agent.FinancialInstitutionIdentification().SetBIC(
-        ReadBic(element["FinInstnId"]["BIC"]));
+  // BIC in the 2009 messages, BICFI and LEI in the 2019 ones.
+  const EXMLElement& institution = element["FinInstnId"];
+  for (const char* name : {"BIC", "BICFI"}) {
+    if (institution.Exist(name)) {
+      agent.FinancialInstitutionIdentification().SetBIC(
+          ReadBic(institution[name]));
+    }
+  }
+  if (institution.Exist("LEI")) {
+    agent.FinancialInstitutionIdentification().SetLEI(Text(institution["LEI"]));
   }
 }
 

@@ -454,11 +454,11 @@ TEST_F(CreditTransferSepaReaderTest, RefusesOtherDocumentsAndLeavesDataAlone) {
            body + "</Document>",
        "pain.008.001.02, un pr\xE9l\xE8vement : le fichier contient des "
        "pr\xE9l\xE8vements, pas des virements"},
-      {"pain.001.001.09",
+      {"pain.001.001.12",
        "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:"
-       "pain.001.001.09\">" +
+       "pain.001.001.12\">" +
            body + "</Document>",
-       "pain.001.001.09, version non prise en charge"},
+       "pain.001.001.12, version non prise en charge"},
       {"pain.002",
        "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:"
        "pain.002.001.03\"/>",

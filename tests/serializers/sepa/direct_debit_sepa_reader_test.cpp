@@ -271,10 +271,10 @@ TEST_F(DirectDebitSepaReaderTest, RefusesWithTheReasonAndLeavesDataAlone) {
        "<CstmrCdtTrfInitn/></Document>",
        "pain.001.001.03, un virement : le fichier contient des virements, pas "
        "des pr\xE9l\xE8vements"},
-      {"2019 version",
-       "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.08\">"
+      {"another version",
+       "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.11\">"
        "<CstmrDrctDbtInitn/></Document>",
-       "pain.008.001.08, version non prise en charge"},
+       "pain.008.001.11, version non prise en charge"},
       {"national variant",
        "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.003.02\"/>",
        "pain.008.003.02, version non prise en charge"},

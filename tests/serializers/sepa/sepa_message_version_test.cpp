@@ -12,6 +12,7 @@
 #include "orvsepa/foundation/process_dictionary.h"
 #include "orvsepa/model/organisation_identification.h"
 #include "orvsepa/model/postal_address.h"
+#include "orvsepa/platform/inet_memory_istream.h"
 #include "serializers/sepa/credit_transfer_sepa_documents.h"
 #include "serializers/sepa/direct_debit_sepa_documents.h"
 #include "support/findings.h"
@@ -262,6 +263,98 @@ TEST_F(SepaMessageVersionTest, GeneratedUetrsAreNewVersion4Uuids) {
       orvsepa::test::WriteToMemory(serializer, orvsepa::test::WorkedExample()));
   EXPECT_EQ(plain.Find("CstmrCdtTrfInitn/PmtInf/CdtTrfTxInf/PmtId/UETR"),
             nullptr);
+}
+
+// The parts of an address that a message of each version carries, as lines.
+Strings AddressLines(const EPostalAddress* address) {
+  if (!address) return {"(no address)"};
+  Strings lines;
+  const std::pair<const char*, const Chaine&> fields[] = {
+      {"Dept", address->Department()},
+      {"StrtNm", address->StreetName()},
+      {"BldgNb", address->BuildingNumber()},
+      {"BldgNm", address->BuildingName()},
+      {"Flr", address->Floor()},
+      {"PstBx", address->PostBox()},
+      {"Room", address->Room()},
+      {"PstCd", address->PostCode()},
+      {"TwnNm", address->TownName()},
+      {"TwnLctnNm", address->TownLocationName()},
+      {"DstrctNm", address->DistrictName()},
+      {"CtrySubDvsn", address->CountrySubDivision()},
+      {"Ctry", address->Country()},
+  };
+  for (const auto& [name, value] : fields)
+    if (!value.IsEmpty())
+      lines.push_back(std::string(name) + "=" + value.c_str());
+  for (unsigned int i = 0; i < address->AddressLineCount(); ++i)
+    lines.push_back(std::string("AdrLine=") + address->AddressLine(i).c_str());
+  return lines;
+}
+
+TEST_F(SepaMessageVersionTest, CreditTransfersReadBackInBothVersions) {
+  for (const auto version :
+       {ECt::MessageVersion2009, ECt::MessageVersion2019}) {
+    SCOPED_TRACE(version);
+    const bool is_2019 = version == ECt::MessageVersion2019;
+    ECt writer;
+    writer.SetVersion(version);
+    const std::string bytes =
+        orvsepa::test::WriteToMemory(writer, CreditTransferOfEveryDifference());
+    ECt reader;
+    reader.SetVersion(is_2019 ? ECt::MessageVersion2009
+                              : ECt::MessageVersion2019);
+    ECreditTransferData read;
+    EInetMemoryIStream stream(bytes);
+    ASSERT_TRUE(reader.Import(read, stream)) << reader.LastError().c_str();
+    EXPECT_EQ(reader.Version(), version);
+    ASSERT_EQ(read.PaymentsCount(), 1u);
+    const ECtBlock& block = read.Payment(0);
+    EXPECT_EQ(block.RequestedDate(), BDate(3, 5, 2013));
+    EXPECT_EQ(AddressLines(block.Debtor().PostalAddress()),
+              is_2019 ? kEvery2019Lines : kEvery2009Lines);
+    EXPECT_EQ(block.DebtorAgentBIC().GetBIC(), "AGRIFRPP");
+    EXPECT_EQ(block.DebtorAgent().FinancialInstitutionIdentification().LEI(),
+              is_2019 ? kLei : "");
+    const auto* organisation =
+        dynamic_cast<const EPaymentData::COrganisationIdentification*>(
+            block.Debtor().Identification());
+    ASSERT_NE(organisation, nullptr);
+    EXPECT_EQ(organisation->BIC().GetBIC(), "AGRIFRPP");
+    EXPECT_EQ(organisation->LEI(), is_2019 ? kLei : "");
+    const ECtTransfer& transfer = block.Transaction(0);
+    EXPECT_EQ(transfer.UETR(), is_2019 ? kUetr : "");
+    EXPECT_EQ(transfer.CreditorAgentBIC().GetBIC(), "COBADEFF");
+    EXPECT_EQ(AddressLines(transfer.Creditor().PostalAddress()),
+              is_2019 ? kEvery2019Lines : kEvery2009Lines);
+  }
+}
+
+TEST_F(SepaMessageVersionTest, DirectDebitsReadBackInBothVersions) {
+  for (const auto version :
+       {EDd::MessageVersion2009, EDd::MessageVersion2019}) {
+    SCOPED_TRACE(version);
+    const bool is_2019 = version == EDd::MessageVersion2019;
+    EDd writer;
+    writer.SetVersion(version);
+    const std::string bytes =
+        orvsepa::test::WriteToMemory(writer, DirectDebitOfEveryDifference());
+    EDd reader;
+    EDirectDebitData read;
+    EInetMemoryIStream stream(bytes);
+    ASSERT_TRUE(reader.Import(read, stream)) << reader.LastError().c_str();
+    EXPECT_EQ(reader.Version(), version);
+    ASSERT_EQ(read.PaymentsCount(), 1u);
+    const EDdBlock& block = read.Payment(0);
+    EXPECT_EQ(AddressLines(block.Creditor().PostalAddress()),
+              is_2019 ? kEvery2019Lines : kEvery2009Lines);
+    EXPECT_EQ(block.CreditorAgentBIC().GetBIC(), "AGRIFRPP");
+    const EDdDebit& debit = block.Transaction(0);
+    EXPECT_EQ(AddressLines(debit.Debtor().PostalAddress()),
+              is_2019 ? kEvery2019Lines : kEvery2009Lines);
+    EXPECT_EQ(debit.DebtorAgent().FinancialInstitutionIdentification().LEI(),
+              is_2019 ? kLei : "");
+  }
 }
 
 TEST(SepaIdentifierForms, LegalEntityIdentifiersAndUuids) {

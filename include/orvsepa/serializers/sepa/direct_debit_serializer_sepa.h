@@ -71,7 +71,8 @@ class ORVSEPA_EXPORT EDirectDebitSerializerSEPA
       EBankingDataValidationMessageCollection::QualityLevel level)
       const override;
 
-  // Reads a pain.008.001.02 message and appends its blocks to data, its group
+  // Reads a pain.008.001.02 or pain.008.001.08 message (setting Version() to
+  // the one read) and appends its blocks to data, its group
   // header values replacing the document's where the file gives them. The
   // file is read whole or refused, with data untouched and the reason in
   // LastError(): not well-formed XML, another message (a credit transfer, a
