@@ -297,6 +297,8 @@ void StatusReportHandler::EndTransactionField(const std::string& field) {
     transaction.instruction_id_ = Value();
   } else if (field == "OrgnlEndToEndId") {
     transaction.end_to_end_id_ = Value();
+  } else if (field == "OrgnlUETR") {
+    transaction.uetr_ = Value();
   } else if (field == "TxSts") {
     transaction.status_ = Value();
   } else if (field == "OrgnlTxRef/Amt/InstdAmt" ||

@@ -109,6 +109,10 @@ TEST_P(StatusReportFixtureTest, ReadsRejectedTransactionsOfSeveralReasons) {
   EXPECT_EQ(closed.StatusIdentification(), "STS-3-1");
   EXPECT_EQ(closed.OriginalInstructionIdentification(), "INSTR-02");
   EXPECT_EQ(closed.OriginalEndToEndIdentification(), "LOYER-02");
+  EXPECT_EQ(closed.OriginalUETR(),
+            ExpectedVersion() == EReport::MessageVersion2019
+                ? "4a3f0c2e-9b1d-4e6f-8a7b-2c5d9e0f1a3b"
+                : "");
   EXPECT_EQ(closed.TransactionStatus(), "RJCT");
   ASSERT_TRUE(closed.HasOriginalAmount());
   EXPECT_EQ(closed.OriginalAmount(), ECurrency::FromText("850.50"));
@@ -211,6 +215,24 @@ TEST(EPaymentStatusReport, ReadsTheEncodingTheReportDeclares) {
     EXPECT_EQ(report.GroupReason(0).AdditionalInformation(0),
               "Fichier refus\xE9 \x80");
   }
+}
+
+TEST(EPaymentStatusReport, UnknownCodesAreKeptAsWritten) {
+  const std::string xml = StatusReportXml(
+      OriginalGroup("XY12",
+                    "<StsRsnInf><Rsn><Cd>ZZ99</Cd></Rsn>"
+                    "<AddtlInf>Motif local</AddtlInf></StsRsnInf>"),
+      "", orvsepa::test::kPain002V10);
+  EReport report;
+  ASSERT_TRUE(ReadStatusReport(report, xml)) << report.LastError().ToUtf8();
+  EXPECT_EQ(report.GroupStatus(), "XY12");
+  EXPECT_EQ(EReport::StatusText(report.GroupStatus()), "");
+  EXPECT_EQ(EReport::StatusOutcome(report.GroupStatus()),
+            EReport::OutcomePending);
+  ASSERT_EQ(report.GroupReasonCount(), 1u);
+  EXPECT_EQ(report.GroupReason(0).Code(), "ZZ99");
+  EXPECT_EQ(report.GroupReason(0).Text(), "");
+  EXPECT_EQ(report.GroupReason(0).AdditionalInformation(0), "Motif local");
 }
 
 TEST(EPaymentStatusReport, ElementsOfOtherNamespacesAndUnknownOnesAreSkipped) {

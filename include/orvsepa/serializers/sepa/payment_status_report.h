@@ -81,6 +81,8 @@ class ORVSEPA_EXPORT EPaymentStatusReport {
     const Chaine& OriginalEndToEndIdentification() const {
       return end_to_end_id_;
     }
+    // The original UETR (2019 version), or empty.
+    const Chaine& OriginalUETR() const { return uetr_; }
     // TxSts, or empty when the report gives none.
     const Chaine& TransactionStatus() const { return status_; }
     unsigned int ReasonCount() const {
@@ -102,6 +104,7 @@ class ORVSEPA_EXPORT EPaymentStatusReport {
     Chaine status_id_;
     Chaine instruction_id_;
     Chaine end_to_end_id_;
+    Chaine uetr_;
     Chaine status_;
     std::vector<CStatusReason> reasons_;
     bool has_amount_ = false;
