@@ -12,8 +12,19 @@ constexpr OptionSpec kOptions[] = {ORVSEPA_EXPORT_OPTION_SPECS};
 int RunCheck(const Console& console, const Arguments& arguments) {
   std::optional<ExportOptions> options = ParseExportOptions(console, arguments);
   if (!options) return kFailure;
-  ReadResult read = ReadCreditTransferFile(console, arguments.Operands()[0]);
+  ReadResult read = ReadPaymentFile(console, arguments.Operands()[0]);
   if (read.status != kSuccess) return read.status;
+  if (read.debits != nullptr) {
+    DirectDebitFormat format;
+    std::unique_ptr<EDirectDebitSerializer> serializer =
+        DirectDebitWriter(console, arguments.Operands()[0], options->format,
+                          read.DebitFormat(), format);
+    if (serializer == nullptr) return kRefused;
+    return CheckExport(console, *serializer, format, *read.debits,
+                       options->level)
+               ? kSuccess
+               : kRefused;
+  }
   const CreditTransferFormat format = options->format.value_or(read.format);
   std::unique_ptr<ECreditTransferSerializer> serializer =
       AllocSerializer(console, format);
@@ -49,7 +60,9 @@ const Command kCheckCommand = {
     "(Collectivit\xC3\xA9s) or CT3 (EFCI) = 0 (low), 1 (normal) or 2 "
     "(strict).\n"
     "\n"
-    "Exit status: 0 when the export is allowed, 1 when it is refused or the\n"
+    "A file of direct debits is checked with the direct debit writer of\n"
+    "FORMAT; EFCI, which holds credit transfers only, is refused for it.\n"
+    "\n"    "Exit status: 0 when the export is allowed, 1 when it is refused or the\n"
     "file is not a credit transfer file, 2 on a usage error or a file that\n"
     "cannot be read.",
     kOptions,

@@ -13,6 +13,36 @@ constexpr OptionSpec kOptions[] = {ORVSEPA_EXPORT_OPTION_SPECS,
                                    {"--compact", false},
                                    {"--force", false}};
 
+// Writes a file of direct debits in the direct debit format --to names;
+// what the file lacks is not made up.
+int ConvertDirectDebits(const Console& console, const Arguments& arguments,
+                        const ExportOptions& options, const std::string& in,
+                        const std::string& out, const Chaine& out_name,
+                        const EDirectDebitData& document,
+                        DirectDebitFormat own) {
+  DirectDebitFormat format;
+  std::unique_ptr<EDirectDebitSerializer> serializer =
+      DirectDebitWriter(console, in, options.format, own, format);
+  if (serializer == nullptr) return kRefused;
+  serializer->SetEndOfLine(!arguments.Has("--compact"));
+  if (!CheckExport(console, *serializer, format, document, options.level)) {
+    if (!arguments.Has("--force")) {
+      console.Error(out + ": not written: the " + FormatName(format) +
+                    " check refused the export (--force writes it anyway)");
+      return kRefused;
+    }
+    console.Error("note: writing " + out +
+                  " although the check refused the export (--force)");
+  }
+  if (!serializer->Export(document, out_name)) {
+    console.Error(out + ": not written: " + serializer->LastError().ToUtf8());
+    return kFailure;
+  }
+  console.Line("Wrote " + out + " (" + FormatName(format) + ", " +
+               DebitSummary(document) + ")");
+  return kSuccess;
+}
+
 int RunConvert(const Console& console, const Arguments& arguments) {
   std::optional<ExportOptions> options = ParseExportOptions(console, arguments);
   if (!options) return kFailure;
@@ -26,8 +56,11 @@ int RunConvert(const Console& console, const Arguments& arguments) {
   }
 
   const std::string& in = arguments.Operands()[0];
-  ReadResult read = ReadCreditTransferFile(console, in);
+  ReadResult read = ReadPaymentFile(console, in);
   if (read.status != kSuccess) return read.status;
+  if (read.debits != nullptr)
+    return ConvertDirectDebits(console, arguments, *options, in, *out,
+                               *out_name, *read.debits, read.DebitFormat());
   const std::unique_ptr<ECreditTransferData> document =
       CompleteDocument(console, in, *read.document, options->header);
   const CreditTransferFormat format = *options->format;
@@ -87,7 +120,10 @@ const Command kConvertCommand = {
     "  --force             write even when the check refuses the "
     "export\n" ORVSEPA_HEADER_OPTIONS_HELP
     "\n"
-    "Exit status: 0 when OUT was written, 1 when the check refused the export\n"
+    "A file of direct debits is written by the direct debit writer of\n"
+    "FORMAT (sepa, cfonb or collectivites), nothing made up: it never\n"
+    "becomes a credit transfer file, and --to efci is refused for it.\n"
+    "\n"    "Exit status: 0 when OUT was written, 1 when the check refused the export\n"
     "or FILE is not a credit transfer file, 2 on a usage error or a file that\n"
     "cannot be read or written.",
     kOptions,

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
+#include "orvsepa/model/direct_debit/direct_debit_mandate.h"
+#include "orvsepa/model/direct_debit/direct_debit_transaction.h"
 #include "orvsepa/model/party.h"
 #include "orvsepa/model/remittance_information.h"
 
@@ -12,6 +14,8 @@ namespace {
 
 using Block = ECreditTransferData::CPaymentInformation;
 using Transfer = Block::CCreditTransferTransactionInformation;
+using DebitBlock = EDirectDebitData::CPaymentInformation;
+using Debit = DebitBlock::CDirectDebitTransactionInformation;
 using Remittance = EPaymentData::CPaymentInformation::CTransactionInformation::
     CRemittanceInformation;
 
@@ -36,8 +40,10 @@ std::string BankText(const EBIC& bic, const Chaine& name) {
 
 // The unstructured remittance texts joined with " / "; structured kinds are
 // not shown.
-std::string RemittanceText(const Transfer& transfer) {
-  const Remittance* remittance = transfer.RemittanceInformation();
+std::string RemittanceText(
+    const EPaymentData::CPaymentInformation::CTransactionInformation&
+        transaction) {
+  const Remittance* remittance = transaction.RemittanceInformation();
   std::string text;
   if (remittance == nullptr) return text;
   for (unsigned int i = 0; i < remittance->InformationCount(); ++i) {
@@ -59,11 +65,13 @@ std::string TotalText(const ECurrency& total, const std::string& currency) {
 // first appear: amounts of different currencies are never added up.
 class CurrencyTotals {
  public:
-  void Add(const Block& block) {
+  // Every transaction of a block of either kind.
+  template <typename AnyBlock>
+  void Add(const AnyBlock& block) {
     for (unsigned int i = 0; i < block.TransactionCount(); ++i) {
-      const Transfer& transfer = block.Transaction(i);
-      Add(transfer.InstructedAmountCurrency().ToUtf8(),
-          transfer.InstructedAmountValue());
+      const auto& transaction = block.Transaction(i);
+      Add(transaction.InstructedAmountCurrency().ToUtf8(),
+          transaction.InstructedAmountValue());
     }
   }
 
@@ -159,7 +167,91 @@ void PrintBlock(const Console& console, unsigned int index,
                totals.Text());
 }
 
+void PrintMandate(const Console& console, const Debit& debit) {
+  const Debit::CDirectDebitTransaction* transaction =
+      debit.DirectDebitTransaction();
+  if (transaction == nullptr ||
+      transaction->MandateRelatedInformation() == nullptr)
+    return;
+  const auto& mandate = *transaction->MandateRelatedInformation();
+  console.Line(
+      "     Mandate:   " +
+      OrNone(mandate.MandateIdentification(), "(no identification)") +
+      ", signed " +
+      OrNone(mandate.DateOfSignature().Format("yyyy-MM-dd"), "(not set)"));
+}
+
+void PrintDebit(const Console& console, unsigned int index,
+                const Debit& debit) {
+  console.Line("  " + std::to_string(index + 1) + ". from " +
+               OrNone(debit.DebtorName(), "(no debtor name)"));
+  if (!debit.EndToEndIdentification().IsEmpty()) {
+    console.Line("     Reference: " + debit.EndToEndIdentification().ToUtf8());
+  }
+  console.Line("     Account:   " +
+               OrNone(debit.DebtorAccountIdentification().GetIBAN_EDI()));
+  console.Line("     Bank:      " +
+               BankText(debit.DebtorAgentBIC(), debit.DebtorAgentName()));
+  console.Line("     Amount:    " +
+               TotalText(debit.InstructedAmountValue(),
+                         debit.InstructedAmountCurrency().ToUtf8()));
+  PrintMandate(console, debit);
+  std::string text = RemittanceText(debit);
+  if (!text.empty()) console.Line("     Text:      " + text);
+}
+
+void PrintDebitBlock(const Console& console, unsigned int index,
+                     const DebitBlock& block) {
+  console.Line("");
+  console.Line(
+      "Block " + std::to_string(index + 1) + ": " +
+      OrNone(block.PaymentInformationIdentification(), "(no identification)"));
+  console.Line("  Creditor:   " + OrNone(block.CreditorName()));
+  console.Line("  Account:    " +
+               OrNone(block.CreditorAccountIdentification().GetIBAN_EDI()));
+  console.Line("  Bank:       " +
+               BankText(block.CreditorAgentBIC(), block.CreditorAgentName()));
+  console.Line("  Identifier: " + OrNone(block.ICS()));
+  console.Line("  Collection: " +
+               OrNone(block.RequestedDate().Format("yyyy-MM-dd"), "(not set)"));
+  for (unsigned int i = 0; i < block.TransactionCount(); ++i) {
+    PrintDebit(console, i, block.Transaction(i));
+  }
+  CurrencyTotals totals;
+  totals.Add(block);
+  console.Line("  Block " + totals.Label() + ": " +
+               Counted(block.TransactionCount(), "collection") + ", " +
+               totals.Text());
+}
+
 }  // namespace
+
+std::string DebitSummary(const EDirectDebitData& document) {
+  CurrencyTotals totals;
+  for (unsigned int i = 0; i < document.PaymentsCount(); ++i) {
+    totals.Add(document.Payment(i));
+  }
+  return Counted(document.PaymentsCount(), "block") + ", " +
+         Counted(document.TransactionCount(), "collection") + ", " +
+         totals.Label() + " " + totals.Text();
+}
+
+void PrintDirectDebit(const Console& console,
+                      const EDirectDebitData& document) {
+  console.Line("Kind:             direct debits (collections from debtors)");
+  console.Line("Message:          " + OrNone(document.MessageIdentification()));
+  console.Line("Created:          " +
+               OrNone(document.CreationDateTime().Format(
+                          "yyyy-MM-dd hh:mm:ss zz", false),
+                      "(not set)"));
+  console.Line("Initiating party: " +
+               OrNone(document.InitiatingParty().Name()));
+  for (unsigned int i = 0; i < document.PaymentsCount(); ++i) {
+    PrintDebitBlock(console, i, document.Payment(i));
+  }
+  console.Line("");
+  console.Line("File total: " + DebitSummary(document));
+}
 
 std::string AmountText(const ECurrency& amount) {
   // ToText gives the empty text for zero.

@@ -55,4 +55,39 @@ bool CheckExport(const Console& console,
   return allowed;
 }
 
+bool CheckExport(const Console& console,
+                 const EDirectDebitSerializer& serializer,
+                 DirectDebitFormat format, const EDirectDebitData& document,
+                 std::optional<QualityLevel> level) {
+  const QualityLevel used =
+      level.value_or(EBankingDataQualityLevelSettings::Default().Get(format));
+  EBankingDataValidationMessageCollection findings;
+  const bool allowed = serializer.CanExport(document, findings, used);
+  PrintFindings(console, findings);
+  console.Line(Verdict(FormatName(format), allowed, used, findings));
+  return allowed;
+}
+
+std::unique_ptr<EDirectDebitSerializer> DirectDebitWriter(
+    const Console& console, const std::string& path,
+    std::optional<CreditTransferFormat> target, DirectDebitFormat own,
+    DirectDebitFormat& format) {
+  // The layouts both kinds share carry the same values.
+  format = target ? static_cast<DirectDebitFormat>(*target) : own;
+  if (target && *target == ECreditTransferSerializer::FormatEFCI) {
+    console.Error(path + ": a direct debit file cannot become " +
+                  FormatName(*target) +
+                  ", which holds credit transfers only (direct debit "
+                  "formats: sepa, cfonb, collectivites)");
+    return nullptr;
+  }
+  std::unique_ptr<EDirectDebitSerializer> serializer(
+      EDirectDebitSerializer::Alloc(format));
+  if (serializer == nullptr) {
+    console.Error("this build has no " + FormatName(format) +
+                  " direct debit writer");
+  }
+  return serializer;
+}
+
 }  // namespace orvsepa::tool

@@ -12,7 +12,9 @@
 #include "findings_report.h"
 #include "formats.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/model/direct_debit/direct_debit_data.h"
 #include "orvsepa/serializers/credit_transfer_serializer.h"
+#include "orvsepa/serializers/direct_debit_serializer.h"
 
 namespace orvsepa::tool {
 
@@ -48,6 +50,21 @@ bool CheckExport(const Console& console,
                  CreditTransferFormat format,
                  const ECreditTransferData& document,
                  std::optional<QualityLevel> level);
+
+// The same for a direct debit document.
+bool CheckExport(const Console& console,
+                 const EDirectDebitSerializer& serializer,
+                 DirectDebitFormat format, const EDirectDebitData& document,
+                 std::optional<QualityLevel> level);
+
+// The direct debit writer of the format --to names for a file of direct
+// debits (the file's own format without --to), or null after reporting why:
+// a credit transfer format (EFCI) or a build without that writer. path names
+// the file in the message.
+std::unique_ptr<EDirectDebitSerializer> DirectDebitWriter(
+    const Console& console, const std::string& path,
+    std::optional<CreditTransferFormat> target, DirectDebitFormat own,
+    DirectDebitFormat& format);
 
 }  // namespace orvsepa::tool
 

@@ -103,8 +103,37 @@ bool CheckInputFile(const Console& console, const std::string& path) {
   return true;
 }
 
-ReadResult ReadCreditTransferFile(const Console& console,
-                                  const std::string& path) {
+namespace {
+
+// What the credit transfer readers say, in every format, of a file of
+// direct debits.
+bool SaysDirectDebits(const Chaine& reason) {
+  return reason.View().find(
+             "contient des pr\xE9l\xE8vements, pas des virements") !=
+         std::string_view::npos;
+}
+
+void ReadDirectDebits(const Console& console, const std::string& path,
+                      const Chaine& name, ReadResult& result) {
+  const std::string format_name = FormatName(result.DebitFormat());
+  std::unique_ptr<EDirectDebitSerializer> reader(
+      EDirectDebitSerializer::Alloc(result.DebitFormat()));
+  auto document = std::make_unique<EDirectDebitData>();
+  if (reader == nullptr || !reader->Import(*document, name)) {
+    std::string message =
+        path + ": not a readable " + format_name + " direct debit file";
+    if (reader != nullptr && !reader->LastError().IsEmpty()) {
+      message += ": " + reader->LastError().ToUtf8();
+    }
+    console.Error(message);
+    result.status = kRefused;
+    return;
+  }
+  result.debits = std::move(document);
+}
+
+ReadResult ReadFile(const Console& console, const std::string& path,
+                    bool direct_debits_allowed) {
   ReadResult result;
   if (!CheckInputFile(console, path)) {
     result.status = kFailure;
@@ -141,6 +170,10 @@ ReadResult ReadCreditTransferFile(const Console& console,
                  std::filesystem::file_size(path, error) >= kProgressFileSize &&
                  !error;
   if (!Import(console, path, name, result.large, *reader, *document)) {
+    if (direct_debits_allowed && SaysDirectDebits(reader->LastError())) {
+      ReadDirectDebits(console, path, name, result);
+      return result;
+    }
     std::string message =
         path + ": not a readable " + format_name + " credit transfer file";
     if (!reader->LastError().IsEmpty()) {
@@ -157,6 +190,17 @@ ReadResult ReadCreditTransferFile(const Console& console,
   }
   result.document = std::move(document);
   return result;
+}
+
+}  // namespace
+
+ReadResult ReadCreditTransferFile(const Console& console,
+                                  const std::string& path) {
+  return ReadFile(console, path, false);
+}
+
+ReadResult ReadPaymentFile(const Console& console, const std::string& path) {
+  return ReadFile(console, path, true);
 }
 
 }  // namespace orvsepa::tool

@@ -11,6 +11,7 @@
 #include "formats.h"
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/model/direct_debit/direct_debit_data.h"
 
 namespace orvsepa::tool {
 
@@ -33,10 +34,18 @@ std::optional<std::string> ReadProblem(const std::string& path);
 // failure, which is already reported on the console.
 struct ReadResult {
   std::unique_ptr<ECreditTransferData> document;
+  // Instead of document, for a file of direct debits (ReadPaymentFile).
+  std::unique_ptr<EDirectDebitData> debits;
   CreditTransferFormat format = ECreditTransferSerializer::FormatSEPA;
   int status = kSuccess;
   // Whether the file is large enough for progress lines.
   bool large = false;
+
+  // The file's layout as a direct debit format: both kinds number the
+  // layouts they share alike.
+  DirectDebitFormat DebitFormat() const {
+    return static_cast<DirectDebitFormat>(format);
+  }
 };
 
 // Reads the file in the format recognised from its first characters. A file
@@ -46,6 +55,12 @@ struct ReadResult {
 // console's progress line.
 ReadResult ReadCreditTransferFile(const Console& console,
                                   const std::string& path);
+
+// The same, but a file in which the credit transfer reader finds direct
+// debits (a pain.008 message, a CFONB direct debit operation code) is read
+// by the direct debit reader of its format into debits. A public-sector
+// file, whose two kinds share one layout, reads as credit transfers.
+ReadResult ReadPaymentFile(const Console& console, const std::string& path);
 
 }  // namespace orvsepa::tool
 

@@ -9,8 +9,14 @@ namespace {
 
 int RunShow(const Console& console, const Arguments& arguments) {
   const std::string& path = arguments.Operands()[0];
-  ReadResult read = ReadCreditTransferFile(console, path);
+  ReadResult read = ReadPaymentFile(console, path);
   if (read.status != kSuccess) return read.status;
+  if (read.debits != nullptr) {
+    console.Line("File:             " + path + " (" +
+                 FormatName(read.DebitFormat()) + ")");
+    PrintDirectDebit(console, *read.debits);
+    return kSuccess;
+  }
   console.Line("File:             " + path + " (" + FormatName(read.format) +
                ")");
   PrintCreditTransfer(console, *read.document);
@@ -22,7 +28,7 @@ int RunShow(const Console& console, const Arguments& arguments) {
 const Command kShowCommand = {
     "show",
     "FILE",
-    "print a credit transfer file of any supported format",
+    "print a payment file of any supported format",
     "Reads FILE in the format recognised from its content and prints the\n"
     "document: the header, each block (debtor, account, bank, date, ultimate\n"
     "debtor, category purpose) with its transactions (creditor, account,\n"
@@ -31,8 +37,14 @@ const Command kShowCommand = {
     "across currencies. An XML file without XML declaration is\n"
     "given to the SEPA reader, with a note on standard error.\n"
     "\n"
-    "Exit status: 0 when the file was read, 1 when it is not a credit\n"
-    "transfer file of a supported format, 2 when it cannot be read.",
+    "A file of direct debits (SEPA pain.008, CFONB) is shown as collections\n"
+    "from debtors: each block's creditor, account, bank, creditor\n"
+    "identifier and collection date, each debit's debtor, account, bank,\n"
+    "amount, mandate and text. A public-sector file, whose two kinds share\n"
+    "one layout, is shown as credit transfers.\n"
+    "\n"
+    "Exit status: 0 when the file was read, 1 when it is not a payment file\n"
+    "of a supported format, 2 when it cannot be read.",
     {},
     1,
     1,

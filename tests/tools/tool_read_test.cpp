@@ -255,7 +255,7 @@ TEST_F(ToolReadTest, ABrokenFixedWidthFileGivesTheReadersReason) {
   }
 }
 
-TEST_F(ToolReadTest, DirectDebitFilesAreNotReadAsCreditTransfers) {
+TEST_F(ToolReadTest, DirectDebitFilesAreShownAsCollections) {
   REQUIRE_READS_BACK(kSepa);
   std::unique_ptr<EDirectDebitSerializer> writer(
       EDirectDebitSerializer::Alloc(EDirectDebitSerializer::FormatSEPA));
@@ -273,10 +273,11 @@ TEST_F(ToolReadTest, DirectDebitFilesAreNotReadAsCreditTransfers) {
   ASSERT_TRUE(writer->Export(document, Chaine::FromUtf8(path)));
 
   ToolRun run = Run({"show", path});
-  EXPECT_EQ(run.status, 1) << run;
-  EXPECT_THAT(run.err,
-              StartsWith("orvsepa show: " + path +
-                         ": not a readable SEPA credit transfer file"));
+  EXPECT_EQ(run.status, 0) << run;
+  EXPECT_THAT(run.out, HasSubstr("Kind:             direct debits "
+                                 "(collections from debtors)\n"));
+  EXPECT_THAT(run.out, HasSubstr("  1. from Lucie Bernard\n"));
+  EXPECT_EQ(run.out.find("Debtor:  "), std::string::npos);
 }
 
 TEST_F(ToolReadTest, CheckPrintsEachFindingAndTheVerdict) {
