@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/iban_registry.h"
 #include "platform/iso7064.h"
 
 namespace orvsepa {
@@ -158,10 +159,16 @@ constexpr CountryCheck kChecks[] = {
 }  // namespace
 
 bool HasValidNationalCheckDigits(std::string_view iban) {
+  // A text without its country's structure has no national digits to find:
+  // the checks below read positions that only that structure guarantees.
   if (iban.size() < 4) return true;
-  const std::string_view country = iban.substr(0, 2);
+  const IbanCountry* country = FindIbanCountry(iban.substr(0, 2));
+  if (country == nullptr ||
+      iban.size() != static_cast<size_t>(country->length) ||
+      !MatchesBbanStructure(country->bban, iban.substr(4)))
+    return true;
   for (const CountryCheck& entry : kChecks) {
-    if (entry.code == country) return entry.check(iban.substr(4));
+    if (entry.code == country->code) return entry.check(iban.substr(4));
   }
   return true;
 }

@@ -12,8 +12,8 @@ namespace orvsepa {
 // Spain, Italy and San Marino, Portugal, Norway, Finland, Poland, the Czech
 // Republic and Slovakia, Hungary, Croatia, Slovenia, Bosnia and Herzegovina,
 // Montenegro, North Macedonia, Serbia and Timor-Leste. France, Monaco and the
-// French overseas prefixes carry a RIB key, which CRIB checks.
-// REQUIRES: the IBAN has its country's structure (EIBAN::IsValid()).
+// French overseas prefixes carry a RIB key, which CRIB checks. A text without
+// its country's length and structure gives true: it has no national digits.
 bool HasValidNationalCheckDigits(std::string_view iban);
 
 }  // namespace orvsepa

@@ -1,6 +1,8 @@
 // The national check digits inside IBANs: for each country family a valid
 // IBAN and one whose national digits were changed and its IBAN digits
 // computed again, so that only the national check can tell.
+#include "platform/national_check_digits.h"
+
 #include <gtest/gtest.h>
 
 #include "orvsepa/platform/iban.h"
@@ -78,6 +80,17 @@ TEST(EIBAN, NationalCheckDigitsOfAnInvalidIban) {
   EXPECT_FALSE(
       EIBAN(Chaine("BE69539007547034"), false).HasValidNationalCheckDigits());
   EXPECT_FALSE(EIBAN().HasValidNationalCheckDigits());
+}
+
+// The platform function reads fixed positions: texts of another length or
+// structure are never read past their end.
+TEST(NationalCheckDigits, TextsWithoutTheStructureHaveNone) {
+  for (const char* text : {"", "BE", "BE68", "BE6853900754703", "ES91210004",
+                           "IT60X05428111010000001234", "HR12100100518630001",
+                           "NO93860111179", "BE68539007547O34"}) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(orvsepa::HasValidNationalCheckDigits(text));
+  }
 }
 
 }  // namespace
