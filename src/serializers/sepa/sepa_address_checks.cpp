@@ -7,6 +7,7 @@
 #include "orvsepa/foundation/process_dictionary.h"
 #include "orvsepa/model/party.h"
 #include "orvsepa/model/postal_address.h"
+#include "serializers/sepa/sepa_schema_rules.h"
 
 namespace orvsepa::sepa {
 namespace {
@@ -31,6 +32,93 @@ constexpr std::string_view kEeaCountries[] = {
 constexpr std::string_view kSepaOutsideEeaCountries[] = {
     "AD", "AL", "CH", "GB", "GG", "GI", "IM", "JE",
     "MC", "MD", "ME", "MK", "RS", "SM", "VA"};
+
+// An element of the address as the writer writes it, after the conversion to
+// the SEPA characters, against the schema's bound; the lengths of the held
+// texts are the model's to judge.
+struct WrittenElement {
+  const Chaine& (EPostalAddress::*get)() const;
+  bool only_2019;
+  WrittenText text;
+};
+
+#define ORVSEPA_NOTHING_LEFT(field) \
+  "Le champ " field " de l'adresse ne contient aucun caract\xE8re accept\xE9"
+
+const WrittenElement kWrittenElements[] = {
+    {&EPostalAddress::Department,
+     false,
+     {70, true, ORVSEPA_NOTHING_LEFT("service"),
+      "Le champ service fait plus de 70 caract\xE8res"}},
+    {&EPostalAddress::SubDepartment,
+     false,
+     {70, true, ORVSEPA_NOTHING_LEFT("sous-service"),
+      "Le champ sous-service fait plus de 70 caract\xE8res"}},
+    {&EPostalAddress::StreetName,
+     false,
+     {70, true, ORVSEPA_NOTHING_LEFT("rue"),
+      "Le champ rue fait plus de 70 caract\xE8res"}},
+    {&EPostalAddress::BuildingNumber,
+     false,
+     {16, true, ORVSEPA_NOTHING_LEFT("num\xE9ro"),
+      "Le champ num\xE9ro fait plus de 16 caract\xE8res"}},
+    {&EPostalAddress::BuildingName,
+     true,
+     {35, true, ORVSEPA_NOTHING_LEFT("b\xE2timent"),
+      "Le champ b\xE2timent fait plus de 35 caract\xE8res"}},
+    {&EPostalAddress::Floor,
+     true,
+     {70, true, ORVSEPA_NOTHING_LEFT("\xE9tage"),
+      "Le champ \xE9tage fait plus de 70 caract\xE8res"}},
+    {&EPostalAddress::PostBox,
+     true,
+     {16, true, ORVSEPA_NOTHING_LEFT("bo\xEEte postale"),
+      "Le champ bo\xEEte postale fait plus de 16 caract\xE8res"}},
+    {&EPostalAddress::Room,
+     true,
+     {70, true,
+      ORVSEPA_NOTHING_LEFT("pi\xE8"
+                           "ce"),
+      "Le champ pi\xE8"
+      "ce fait plus de 70 caract\xE8res"}},
+    {&EPostalAddress::PostCode,
+     false,
+     {16, true, ORVSEPA_NOTHING_LEFT("code postal"),
+      "Le champ code postal fait plus de 16 caract\xE8res"}},
+    {&EPostalAddress::TownName,
+     false,
+     {35, true, ORVSEPA_NOTHING_LEFT("ville"),
+      "Le champ ville fait plus de 35 caract\xE8res"}},
+    {&EPostalAddress::TownLocationName,
+     true,
+     {35, true, ORVSEPA_NOTHING_LEFT("lieu-dit"),
+      "Le champ lieu-dit fait plus de 35 caract\xE8res"}},
+    {&EPostalAddress::DistrictName,
+     true,
+     {35, true, ORVSEPA_NOTHING_LEFT("quartier"),
+      "Le champ quartier fait plus de 35 caract\xE8res"}},
+    {&EPostalAddress::CountrySubDivision,
+     false,
+     {35, true, ORVSEPA_NOTHING_LEFT("subdivision du pays"),
+      "Le champ subdivision du pays fait plus de 35 caract\xE8res"}},
+};
+
+#undef ORVSEPA_NOTHING_LEFT
+
+const WrittenText kWrittenLine = {
+    70, true, "Une ligne d'adresse ne contient aucun caract\xE8re accept\xE9",
+    "Une ligne d'adresse fait plus de 70 caract\xE8res"};
+
+void CheckWrittenAddress(const EPostalAddress& address,
+                         bool carries_2019_elements, EMessages& messages,
+                         const Chaine& context) {
+  for (const WrittenElement& element : kWrittenElements) {
+    if (element.only_2019 && !carries_2019_elements) continue;
+    CheckWrittenText((address.*element.get)(), element.text, messages, context);
+  }
+  for (unsigned int i = 0; i < address.AddressLineCount(); ++i)
+    CheckWrittenText(address.AddressLine(i), kWrittenLine, messages, context);
+}
 
 template <size_t N>
 bool IsIn(const std::string_view (&list)[N], const Chaine& country) {
@@ -96,6 +184,7 @@ void CheckPartyAddress(const EPaymentData::CNamedParty& party,
   const EPostalAddress* address = party.PostalAddress();
   if (!address) return;
   const Chaine context = party_context.CombinePath("Adresse");
+  CheckWrittenAddress(*address, rules.carries_2019_elements, messages, context);
   if (address->Form() == EPostalAddress::AddressUnstructured &&
       !rules.unstructured_end.IsEmpty()) {
     const BDate date =

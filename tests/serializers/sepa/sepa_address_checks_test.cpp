@@ -290,6 +290,74 @@ TEST(SepaAddressChecks, WhatThe2009MessagesDoNotCarryIsAWarning) {
                              "biteur\\Adresse")}));
 }
 
+TEST(SepaAddressChecks, AddressTextsAreJudgedAsWritten) {
+  const ScopedEndDate end(std::nullopt);
+  struct Case {
+    const char* name;
+    bool version_2019;
+    EPostalAddress address;
+    Strings findings;
+  };
+  const Chaine context(
+      "Export SEPA\\D\xE9"
+      "biteur\\Adresse");
+  EPostalAddress removed_street = Structured();
+  removed_street.SetStreetName("@@");
+  EPostalAddress long_town = Structured();
+  long_town.SetTownName(Chaine(std::string(18, '\x9C')));  // oe each
+  EPostalAddress removed_line = Hybrid();
+  removed_line.AddAddressLine("\x80\x01");
+  EPostalAddress removed_floor = Structured();
+  removed_floor.SetFloor("@@");
+  const Case cases[] = {
+      {"street of removed characters",
+       false,
+       removed_street,
+       {Finding(EMessage::LevelError,
+                "Le champ rue de l'adresse ne contient aucun caract\xE8re "
+                "accept\xE9",
+                context)}},
+      {"town longer once converted",
+       false,
+       long_town,
+       {Finding(EMessage::LevelError,
+                "Le champ ville fait plus de 35 caract\xE8res", context)}},
+      {"line of removed characters",
+       false,
+       removed_line,
+       {Finding(EMessage::LevelError,
+                "Une ligne d'adresse ne contient aucun caract\xE8re "
+                "accept\xE9",
+                context)}},
+      {"floor not sent in 2009",
+       false,
+       removed_floor,
+       {Finding(EMessage::LevelWarning, kNotSentIn2009, context)}},
+      {"floor judged in 2019",
+       true,
+       removed_floor,
+       {Finding(EMessage::LevelError,
+                "Le champ \xE9tage de l'adresse ne contient aucun "
+                "caract\xE8re accept\xE9",
+                context)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ECreditTransferData document =
+        orvsepa::test::WorkedExample([&](ECtBlock& block, ECtTransfer&) {
+          block.Debtor().SetPostalAddress(&c.address);
+        });
+    ECreditTransferSerializerSEPA serializer;
+    serializer.SetVersion(
+        c.version_2019 ? ECreditTransferSerializerSEPA::MessageVersion2019
+                       : ECreditTransferSerializerSEPA::MessageVersion2009);
+    EMessages messages;
+    static_cast<void>(
+        serializer.CanExport(document, messages, EMessages::QualityStrict));
+    EXPECT_EQ(FindingLines(messages), c.findings);
+  }
+}
+
 TEST(SepaAddressChecks, EndDateTexts) {
   struct Case {
     const char* text;
