@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
@@ -45,6 +46,7 @@ struct EPaymentStatusMatch::Index {
     bool answered = false;  // by a block of the report
     PositionsByKey by_end_to_end;
     PositionsByKey by_instruction;
+    PositionsByKey by_uetr;
   };
 
   PositionsByKey blocks;  // the document's blocks by identification
@@ -59,6 +61,9 @@ struct EPaymentStatusMatch::Index {
       const CTransactionOutcome& transaction = match.transactions_[i];
       found.by_end_to_end[Key(transaction.end_to_end_id_)].push_back(i);
       found.by_instruction[Key(transaction.instruction_id_)].push_back(i);
+      if (!transaction.uetr_.IsEmpty()) {
+        found.by_uetr[Key(transaction.uetr_)].push_back(i);
+      }
     }
     return found;
   }
@@ -110,6 +115,9 @@ void EPaymentStatusMatch::Collect(const Document& document) {
       outcome.instruction_id_ =
           transaction.PaymentIdentification().InstructionIdentification();
       outcome.amount_ = transaction.ControlSum();
+      if constexpr (std::is_same_v<Document, ECreditTransferData>) {
+        outcome.uetr_ = transaction.UETR();
+      }
       transactions_.push_back(std::move(outcome));
     }
   }
@@ -226,7 +234,8 @@ int EPaymentStatusMatch::FindTransaction(
     const Chaine& payment_id, Chaine& reason) const {
   const Chaine& end_to_end = answer.OriginalEndToEndIdentification();
   const Chaine& instruction = answer.OriginalInstructionIdentification();
-  if (end_to_end.IsEmpty() && instruction.IsEmpty()) {
+  const Chaine& uetr = answer.OriginalUETR();
+  if (end_to_end.IsEmpty() && instruction.IsEmpty() && uetr.IsEmpty()) {
     reason = Chaine::Format(
         "Une transaction du bloc \"%s\" ne donne ni r\xE9"
         "f\xE9rence de bout en bout ni identification d'instruction",
@@ -241,9 +250,12 @@ int EPaymentStatusMatch::FindTransaction(
     return found == map.end() ? kNone : found->second;
   };
   // The end-to-end identification decides; where it repeats in the block
-  // (or is missing from the report), the instruction identification. Only
+  // (or is missing from the report), the instruction identification; where
+  // the report gives neither, the UETR of a 2019 credit transfer. Only
   // positions are kept, never copies of a long list of repeats.
-  const Positions* candidates = &lookup(keys.by_instruction, instruction);
+  const Positions* candidates = instruction.IsEmpty()
+                                    ? &lookup(keys.by_uetr, uetr)
+                                    : &lookup(keys.by_instruction, instruction);
   Positions narrowed;
   if (!end_to_end.IsEmpty()) {
     candidates = &lookup(keys.by_end_to_end, end_to_end);
@@ -256,7 +268,9 @@ int EPaymentStatusMatch::FindTransaction(
       if (!narrowed.empty()) candidates = &narrowed;
     }
   }
-  const Chaine named = end_to_end.IsEmpty() ? instruction : end_to_end;
+  const Chaine named = !end_to_end.IsEmpty()    ? end_to_end
+                       : !instruction.IsEmpty() ? instruction
+                                                : uetr;
   if (candidates->empty()) {
     reason = Chaine::Format(
         "La transaction \"%s\" n'est pas dans le bloc \"%s\" du document",

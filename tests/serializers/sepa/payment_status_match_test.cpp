@@ -15,6 +15,7 @@
 
 namespace {
 
+using orvsepa::test::ECtTransfer;
 using orvsepa::test::OriginalGroup;
 using orvsepa::test::ReadStatusReport;
 using orvsepa::test::SentBlock;
@@ -153,7 +154,9 @@ ECreditTransferData EdgeDocument() {
   document.Add(SentBlock(
       "B1", {SentTransfer("X", "10", "I1"), SentTransfer("X", "20", "I2"),
              SentTransfer("Y", "30")}));
-  document.Add(SentBlock("B2", {SentTransfer("Z", "40")}));
+  ECtTransfer with_uetr = SentTransfer("Z", "40");
+  with_uetr.SetUETR("4a3f0c2e-9b1d-4e6f-8a7b-2c5d9e0f1a3b");
+  document.Add(SentBlock("B2", {with_uetr}));
   return document;
 }
 
@@ -207,6 +210,16 @@ TEST(EPaymentStatusMatch, MatchesWithoutGuessing) {
                        BlockXml("B1", TransactionXml(nullptr, "RJCT", "I1"))),
        true,
        "RAAA",
+       {}},
+      {"a UETR alone",
+       StatusReportXml(OriginalGroup("PART"),
+                       BlockXml("B2",
+                                "<TxInfAndSts><OrgnlUETR>4a3f0c2e-9b1d-4e6f-"
+                                "8a7b-2c5d9e0f1a3b</OrgnlUETR><TxSts>RJCT"
+                                "</TxSts></TxInfAndSts>"),
+                       orvsepa::test::kPain002V10),
+       true,
+       "AAAR",
        {}},
       {"a transaction unknown to the document",
        StatusReportXml(OriginalGroup("PART"),

@@ -16,7 +16,8 @@
 // each original block to the document's block of that identification, each
 // transaction of a block to the block's transaction of that end-to-end
 // identification, or of that instruction identification where end-to-end
-// identifications repeat or are missing. A transaction takes the status of
+// identifications repeat or are missing, or, for a report giving neither, of
+// that UETR. A transaction takes the status of
 // the report's transaction, else of its block, else of the group: a group or
 // block rejection applies to all it holds. Nothing is guessed: a report for
 // another message matches no transaction (each stays pending), and a part of
@@ -45,6 +46,8 @@ class ORVSEPA_EXPORT EPaymentStatusMatch {
     }
     const Chaine& EndToEndIdentification() const { return end_to_end_id_; }
     const Chaine& InstructionIdentification() const { return instruction_id_; }
+    // The credit transfer's UETR, or empty.
+    const Chaine& UETR() const { return uetr_; }
     // The transaction's amount in the document.
     const ECurrency& Amount() const { return amount_; }
     EPaymentStatusReport::Outcome Outcome() const { return outcome_; }
@@ -69,6 +72,7 @@ class ORVSEPA_EXPORT EPaymentStatusMatch {
     Chaine payment_id_;
     Chaine end_to_end_id_;
     Chaine instruction_id_;
+    Chaine uetr_;
     ECurrency amount_;
     EPaymentStatusReport::Outcome outcome_ =
         EPaymentStatusReport::OutcomePending;
