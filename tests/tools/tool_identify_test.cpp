@@ -39,9 +39,8 @@ TEST_F(ToolIdentifyTest, NamesTheFormatOfEachFileInOrder) {
                                           Cfonb()};
   ToolRun run = Run({"identify", paths[0], paths[1], paths[2], paths[3]});
   EXPECT_EQ(run.status, 0) << run;
-  EXPECT_EQ(run.out, paths[0] + ": efci\n" + paths[1] + ": sepa\n" +
-                         paths[2] + ": collectivites\n" + paths[3] +
-                         ": cfonb\n");
+  EXPECT_EQ(run.out, paths[0] + ": efci\n" + paths[1] + ": sepa\n" + paths[2] +
+                         ": collectivites\n" + paths[3] + ": cfonb\n");
   EXPECT_EQ(run.err, "");
 }
 
@@ -53,10 +52,8 @@ TEST_F(ToolIdentifyTest, UnrecognisedFilesGiveStatusOne) {
   const Case cases[] = {
       {"empty.txt", ""},
       {"text.txt", "Bonjour\n"},
-      // Format recognition wants the XML declaration.
-      {"no-declaration.xml",
-       "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:"
-       "pain.001.001.03\"/>\n"},
+      // Without XML declaration, the root must name a message.
+      {"no-declaration.xml", "<Document/>\n"},
       // A CFONB record must be followed by a line end or another record.
       {"short.cfonb", Record("0302", 160)},
       {"other-240.txt", Record("31", 240) + "\n" + Record("39", 240) + "\n"},
@@ -81,6 +78,40 @@ TEST_F(ToolIdentifyTest, AnUnreadableFileOutweighsAnUnrecognisedOne) {
   EXPECT_EQ(run.err, "orvsepa identify: " + missing + ": no such file\n");
 }
 
+TEST_F(ToolIdentifyTest, SepaFilesNameTheirMessage) {
+  const auto document = [](const char* message) {
+    return std::string("<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:") +
+           message + "\"/>\n";
+  };
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* answer;
+  } cases[] = {
+      {"dd.xml", "<?xml version=\"1.0\"?>" + document("pain.008.001.02"),
+       "sepa pain.008.001.02 (direct debit)"},
+      {"ct09.xml", "<?xml version=\"1.0\"?>" + document("pain.001.001.09"),
+       "sepa pain.001.001.09 (credit transfer)"},
+      {"german.xml", "<?xml version=\"1.0\"?>" + document("pain.001.003.03"),
+       "sepa pain.001.003.03 (credit transfer, not read yet)"},
+      {"no-declaration.xml", "\n  " + document("pain.001.001.03"),
+       "sepa pain.001.001.03 (credit transfer)"},
+      {"swiss.xml",
+       "<?xml version=\"1.0\"?><Document xmlns=\"http://www.six-interbank-"
+       "clearing.com/de/pain.008.001.02.ch.03.xsd\"/>",
+       "sepa pain.008.001.02 (direct debit, not read yet)"},
+      {"camt.xml", "<?xml version=\"1.0\"?>" + document("camt.053.001.02"),
+       "sepa camt.053.001.02 (other message, not read yet)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Given(c.name, c.content);
+    ToolRun run = Run({"identify", path});
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_EQ(run.out, path + ": " + c.answer + "\n");
+  }
+}
+
 TEST_F(ToolIdentifyTest, FilesWrittenByTheLibrary) {
   struct Case {
     Format format;
@@ -100,7 +131,10 @@ TEST_F(ToolIdentifyTest, FilesWrittenByTheLibrary) {
     ++written;
     ToolRun run = Run({"identify", path});
     EXPECT_EQ(run.status, 0) << run;
-    EXPECT_EQ(run.out, path + ": " + c.name + "\n");
+    EXPECT_EQ(run.out, path + ": " + c.name +
+                           (c.format == ECreditTransferSerializer::FormatSEPA
+                                ? " pain.001.001.03 (credit transfer)\n"
+                                : "\n"));
     // The name is one --to takes.
     ToolRun check = Run({"check", path, "--to", c.name, "--quality", "low"});
     EXPECT_NE(check.status, 2) << check;

@@ -96,6 +96,13 @@ class ORVSEPA_EXPORT EPaymentSerializer {
   void SetUTF8InHeader(bool utf8_in_header) {
     utf8_in_header_ = utf8_in_header;
   }
+  // The ISO 20022 message that an XML file's Document root names by its
+  // namespace ("pain.008.001.02", also when a national variant's namespace
+  // carries it), or the empty text for a file that cannot be read, is not
+  // well-formed XML or names no message. readable tells whether the
+  // library's SEPA readers take that namespace. Parses the whole file.
+  static Chaine IdentifyMessage(const Chaine& fileName, bool& readable);
+
   // The text of the last failure of Export to a file.
   const Chaine& LastError() const { return last_error_; }
   void SetLastError(const Chaine& last_error) { last_error_ = last_error; }

@@ -31,6 +31,8 @@ BDate ReadExecutionDate(const EXMLElement& element, const Where& where) {
 
 }  // namespace
 
+std::span<const char* const> Pain001Reader::Namespaces() { return kNamespaces; }
+
 bool Pain001Reader::Import(ECreditTransferData& data, EInetIStream& stream,
                            Chaine& reason, bool* read_2019) const {
   return ReadMessage(stream, reason, [&](const EXMLElement& root) {

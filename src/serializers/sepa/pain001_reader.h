@@ -3,6 +3,8 @@
 #ifndef ORVSEPA_SRC_SERIALIZERS_SEPA_PAIN001_READER_H_
 #define ORVSEPA_SRC_SERIALIZERS_SEPA_PAIN001_READER_H_
 
+#include <span>
+
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
@@ -27,15 +29,16 @@ class Pain001Reader {
   using ETransfer = EPayment::CCreditTransferTransactionInformation;
 
   // Parses the stream. False, with data untouched and the reason in reason,
-  // when it is not well-formed XML, not a pain.001.001.03 or .09 message or not read
-  // whole. Stream failures pass as EInetException.
-  // read_2019, when given, tells on success whether the message was the 2019
-  // version.
+  // when it is not well-formed XML, not a pain.001.001.03 or .09 message or not
+  // read whole. Stream failures pass as EInetException. read_2019, when given,
+  // tells on success whether the message was the 2019 version.
   [[nodiscard]] bool Import(ECreditTransferData& data, EInetIStream& stream,
                             Chaine& reason, bool* read_2019 = nullptr) const;
   // The same from the root of a parsed document.
   [[nodiscard]] bool Import(ECreditTransferData& data, const EXMLElement& root,
                             Chaine& reason, bool* read_2019 = nullptr) const;
+  // The namespaces read, in the order of the message versions.
+  static std::span<const char* const> Namespaces();
 
  private:
   // Raises RefusalError.

@@ -51,6 +51,8 @@ bool SameScheme(const EScheme& a, const EScheme& b) {
 
 }  // namespace
 
+std::span<const char* const> Pain008Reader::Namespaces() { return kNamespaces; }
+
 bool Pain008Reader::Import(EDirectDebitData& data, EInetIStream& stream,
                            Chaine& reason, bool* read_2019) const {
   return ReadMessage(stream, reason, [&](const EXMLElement& root) {

@@ -4,6 +4,7 @@
 #define ORVSEPA_SRC_SERIALIZERS_SEPA_PAIN008_READER_H_
 
 #include <memory>
+#include <span>
 
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
@@ -40,6 +41,8 @@ class Pain008Reader {
   // The same from the root of a parsed document.
   [[nodiscard]] bool Import(EDirectDebitData& data, const EXMLElement& root,
                             Chaine& reason, bool* read_2019 = nullptr) const;
+  // The namespaces read, in the order of the message versions.
+  static std::span<const char* const> Namespaces();
 
  private:
   // Raise RefusalError.
