@@ -42,11 +42,20 @@ class Folder {
   std::string path_;
 };
 
+// text without the spaces and tabs around it.
+Chaine TrimBlanks(const Chaine& text) {
+  size_t first = 0;
+  size_t last = text.Length();
+  while (first < last && (text[first] == ' ' || text[first] == '\t')) ++first;
+  while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t'))
+    --last;
+  return text.Mid(static_cast<long>(first), static_cast<long>(last - first));
+}
+
 // A name that reads back: no "=", no line break, not starting with "[", ";"
 // or "#", not empty once trimmed.
 bool ReadsBack(const Chaine& name) {
-  Chaine trimmed(name);
-  trimmed.Trim(' ').Trim('\t').Trim(' ');
+  const Chaine trimmed = TrimBlanks(name);
   if (trimmed.IsEmpty()) return false;
   const char first = trimmed[0];
   if (first == '[' || first == ';' || first == '#') return false;
@@ -61,8 +70,7 @@ bool ReadsBack(const Chaine& name) {
 
 // A name as lookups compare it: without the blanks around it, in capitals.
 Chaine Folded(const Chaine& name) {
-  Chaine folded(name);
-  folded.Trim(' ').Trim('\t').Trim(' ');
+  Chaine folded = TrimBlanks(name);
   return folded.ToUpper();
 }
 
@@ -91,8 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!ini.Close()) return 0;
 
   if (!ReadsBack(section) || !ReadsBack(key)) return 0;
-  Chaine expected(value);  // values lose the blanks around them
-  expected.Trim(' ').Trim('\t').Trim(' ');
+  const Chaine expected = TrimBlanks(value);  // values lose their blanks
   EIniFile again;
   Require(again.Open(Chaine(path.c_str()), true, true), "saved file opens");
   if (value.Length() > 0 && expected.Length() == value.Length()) {
