@@ -114,6 +114,25 @@ bool HungarianDigits(std::string_view bban) {
          WeightedSum(bban.substr(8, 16), kWeights) % 10 == 0;
 }
 
+// Estonia: the last digit over the account number before it (the BBAN after
+// its leading bank code), weights 7 3 1 from the right, modulo 10.
+bool EstonianDigit(std::string_view bban) {
+  constexpr std::array<int, 3> kWeights = {7, 3, 1};
+  const std::string_view account = bban.substr(2, 13);
+  int sum = 0;
+  for (size_t i = 0; i < account.size(); ++i)
+    sum += Digit(account[account.size() - 1 - i]) * kWeights[i % 3];
+  return (10 - sum % 10) % 10 == Digit(bban.back());
+}
+
+// Albania: the eighth digit of the bank and branch code over the seven before
+// it, weights 9 7 3 1 9 7 3, modulo 10.
+bool AlbanianBranchDigit(std::string_view bban) {
+  constexpr std::array<int, 7> kWeights = {9, 7, 3, 1, 9, 7, 3};
+  const int digit = (10 - WeightedSum(bban.substr(0, 7), kWeights) % 10) % 10;
+  return digit == Digit(bban[7]);
+}
+
 // ISO 7064 mod 11,10 over digits whose last is the check digit.
 bool Mod11_10(std::string_view digits) {
   int product = 10;
@@ -136,24 +155,16 @@ struct CountryCheck {
 };
 
 constexpr CountryCheck kChecks[] = {
-    {"BA", WholeMod97},
-    {"BE", BelgianKey},
-    {"CZ", CzechSlovakPrefixAndNumber},
-    {"ES", SpanishKeys},
-    {"FI", FinnishLuhn},
-    {"HR", CroatianDigits},
-    {"HU", HungarianDigits},
-    {"IT", ItalianCin},
-    {"ME", WholeMod97},
-    {"MK", WholeMod97},
-    {"NO", NorwegianDigit},
-    {"PL", PolishBranchDigit},
-    {"PT", WholeMod97},
-    {"RS", WholeMod97},
-    {"SI", WholeMod97},
-    {"SK", CzechSlovakPrefixAndNumber},
-    {"SM", ItalianCin},
-    {"TL", WholeMod97},
+    {"AL", AlbanianBranchDigit}, {"BA", WholeMod97},
+    {"BE", BelgianKey},          {"CZ", CzechSlovakPrefixAndNumber},
+    {"EE", EstonianDigit},       {"ES", SpanishKeys},
+    {"FI", FinnishLuhn},         {"HR", CroatianDigits},
+    {"HU", HungarianDigits},     {"IT", ItalianCin},
+    {"ME", WholeMod97},          {"MK", WholeMod97},
+    {"NO", NorwegianDigit},      {"PL", PolishBranchDigit},
+    {"PT", WholeMod97},          {"RS", WholeMod97},
+    {"SI", WholeMod97},          {"SK", CzechSlovakPrefixAndNumber},
+    {"SM", ItalianCin},          {"TL", WholeMod97},
 };
 
 }  // namespace

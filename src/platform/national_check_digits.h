@@ -10,10 +10,11 @@ namespace orvsepa {
 // True when the national check digits inside the BBAN of an IBAN in electronic
 // form are right, or when its country has none checked here. Checked: Belgium,
 // Spain, Italy and San Marino, Portugal, Norway, Finland, Poland, the Czech
-// Republic and Slovakia, Hungary, Croatia, Slovenia, Bosnia and Herzegovina,
-// Montenegro, North Macedonia, Serbia and Timor-Leste. France, Monaco and the
-// French overseas prefixes carry a RIB key, which CRIB checks. A text without
-// its country's length and structure gives true: it has no national digits.
+// Republic and Slovakia, Hungary, Croatia, Estonia, Albania, Slovenia, Bosnia
+// and Herzegovina, Montenegro, North Macedonia, Serbia and Timor-Leste. France,
+// Monaco and the French overseas prefixes carry a RIB key, which CRIB checks. A
+// text without its country's length and structure gives true: it has no
+// national digits.
 bool HasValidNationalCheckDigits(std::string_view iban);
 
 }  // namespace orvsepa

@@ -36,9 +36,9 @@ class ORVSEPA_EXPORT EIBAN {
   // True when the check digits that the country keeps inside the account
   // identifier are right, or when it keeps none that the library checks:
   // Belgium, Spain, Italy and San Marino, Portugal, Norway, Finland, Poland,
-  // the Czech Republic, Slovakia, Hungary, Croatia, Slovenia, Bosnia and
-  // Herzegovina, Montenegro, North Macedonia, Serbia and Timor-Leste are
-  // checked. The French RIB key is CRIB::IsValidEx()'s to check. Meaningful
+  // the Czech Republic, Slovakia, Hungary, Croatia, Estonia, Albania, Slovenia,
+  // Bosnia and Herzegovina, Montenegro, North Macedonia, Serbia and Timor-Leste
+  // are checked. The French RIB key is CRIB::IsValidEx()'s to check. Meaningful
   // only when IsValid() is true; false otherwise.
   bool HasValidNationalCheckDigits() const;
 
