@@ -4,6 +4,8 @@
 #include "document_printer.h"
 #include "export_check.h"
 #include "input_file.h"
+#include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
+#include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
 
 namespace orvsepa::tool {
 namespace {
@@ -11,7 +13,31 @@ namespace {
 constexpr OptionSpec kOptions[] = {ORVSEPA_EXPORT_OPTION_SPECS,
                                    {"-o", true},
                                    {"--compact", false},
+                                   {"--message-version", true},
                                    {"--force", false}};
+
+// Applies --message-version to the serializer when it writes SEPA (Sepa,
+// of either kind): kSuccess, or the usage error of another value or another
+// format.
+template <typename Sepa, typename Serializer>
+int ApplyMessageVersion(const Console& console, const Arguments& arguments,
+                        Serializer& serializer) {
+  const std::optional<std::string> version =
+      arguments.Value("--message-version");
+  if (!version) return kSuccess;
+  auto* sepa = dynamic_cast<Sepa*>(&serializer);
+  if (sepa == nullptr)
+    return UsageError(console, "--message-version applies to --to sepa only");
+  if (*version == "2009") {
+    sepa->SetVersion(Sepa::MessageVersion2009);
+  } else if (*version == "2019") {
+    sepa->SetVersion(Sepa::MessageVersion2019);
+  } else {
+    return UsageError(console, "--message-version takes 2009 or 2019, not '" +
+                                   *version + "'");
+  }
+  return kSuccess;
+}
 
 // Writes a file of direct debits in the direct debit format --to names;
 // what the file lacks is not made up.
@@ -24,6 +50,10 @@ int ConvertDirectDebits(const Console& console, const Arguments& arguments,
   std::unique_ptr<EDirectDebitSerializer> serializer =
       DirectDebitWriter(console, in, options.format, own, format);
   if (serializer == nullptr) return kRefused;
+  if (const int status = ApplyMessageVersion<EDirectDebitSerializerSEPA>(
+          console, arguments, *serializer);
+      status != kSuccess)
+    return status;
   serializer->SetEndOfLine(!arguments.Has("--compact"));
   if (!CheckExport(console, *serializer, format, document, options.level)) {
     if (!arguments.Has("--force")) {
@@ -67,6 +97,10 @@ int RunConvert(const Console& console, const Arguments& arguments) {
   std::unique_ptr<ECreditTransferSerializer> serializer =
       AllocSerializer(console, format);
   if (serializer == nullptr) return kFailure;
+  if (const int status = ApplyMessageVersion<ECreditTransferSerializerSEPA>(
+          console, arguments, *serializer);
+      status != kSuccess)
+    return status;
   serializer->SetEndOfLine(!arguments.Has("--compact"));
 
   if (!CheckExport(console, *serializer, format, *document, options->level)) {
@@ -99,6 +133,7 @@ int RunConvert(const Console& console, const Arguments& arguments) {
 const Command kConvertCommand = {
     "convert",
     "FILE --to FORMAT -o OUT [--quality LEVEL] [--compact] [--force] "
+    "[--message-version 2009|2019] "
     "[header options]",
     "read, check and write a credit transfer file in another format",
     "Reads FILE, checks the export of its document in FORMAT as 'check' does,\n"
@@ -115,6 +150,11 @@ const Command kConvertCommand = {
     "  --quality LEVEL     low, normal or strict (default: the level stored "
     "in\n"
     "                      the settings for FORMAT)\n"
+    "  --message-version V with --to sepa, 2009 (pain.001.001.03, "
+    "pain.008.001.02)\n"
+    "                      or 2019 (pain.001.001.09, pain.008.001.08); "
+    "default:\n"
+    "                      the process's SEPA.MessageVersion, else 2009\n"
     "  --compact           no line ends: XML without indentation, records one\n"
     "                      after the other\n"
     "  --force             write even when the check refuses the "
@@ -123,7 +163,8 @@ const Command kConvertCommand = {
     "A file of direct debits is written by the direct debit writer of\n"
     "FORMAT (sepa, cfonb or collectivites), nothing made up: it never\n"
     "becomes a credit transfer file, and --to efci is refused for it.\n"
-    "\n"    "Exit status: 0 when OUT was written, 1 when the check refused the export\n"
+    "\n"
+    "Exit status: 0 when OUT was written, 1 when the check refused the export\n"
     "or FILE is not a credit transfer file, 2 on a usage error or a file that\n"
     "cannot be read or written.",
     kOptions,

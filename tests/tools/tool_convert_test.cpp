@@ -3,6 +3,8 @@
 // fixed-width files become schema-valid SEPA files at the normal level.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,43 @@ TEST_F(ToolConvertTest, UnusableHeaderOptionsAreUsageErrors) {
     EXPECT_THAT(run.err, HasSubstr(c.error));
     EXPECT_FALSE(std::filesystem::exists(PathOf("out.xml")));
   }
+}
+
+TEST_F(ToolConvertTest, MessageVersionChoosesTheSepaMessage) {
+  if (!Writes(kSepa)) GTEST_SKIP() << "this build writes no SEPA file";
+  const std::string in = SalariesCfonb();
+  const struct {
+    const char* version;
+    const char* name_space;
+    const char* schema;
+  } cases[] = {
+      {"2009", "pain.001.001.03", "pain.001.001.03.xsd"},
+      {"2019", "pain.001.001.09", "pain.001.001.09.xsd"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    const std::string out = PathOf(std::string("v") + c.version + ".xml");
+    ToolRun run = Run({"convert", in, "--to", "sepa", "--message-version",
+                       c.version, "-o", out});
+    ASSERT_EQ(run.status, 0) << run;
+    std::ifstream file(out);
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+    EXPECT_THAT(bytes,
+                HasSubstr(std::string("urn:iso:std:iso:20022:tech:xsd:") +
+                          c.name_space));
+    if (HasXmllint()) {
+      EXPECT_TRUE(SchemaValid(out, c.schema));
+    }
+  }
+  ToolRun other = Run({"convert", in, "--to", "sepa", "--message-version",
+                       "2020", "-o", PathOf("v2020.xml")});
+  EXPECT_EQ(other.status, 2) << other;
+  EXPECT_THAT(other.err, HasSubstr("--message-version takes 2009 or 2019"));
+  ToolRun flat = Run({"convert", in, "--to", "efci", "--message-version",
+                      "2019", "-o", PathOf("v.efci")});
+  EXPECT_EQ(flat.status, 2) << flat;
+  EXPECT_THAT(flat.err, HasSubstr("applies to --to sepa only"));
 }
 
 }  // namespace
