@@ -58,7 +58,8 @@ TEST_F(ToolUsageTest, EachCommandHasItsHelp) {
        "low|normal|strict] [header options]\n\n"},
       {{"convert", "--help"},
        "Usage: orvsepa convert FILE --to FORMAT -o OUT [--quality LEVEL] "
-       "[--compact] [--force] [header options]\n\n"},
+       "[--compact] [--force] [--message-version 2009|2019] [header "
+       "options]\n\n"},
       {{"help", "demo"}, "Usage: orvsepa demo [DIR]\n\n"},
   };
   for (const Case& c : cases) {
