@@ -1,12 +1,15 @@
 #include "platform/file_error.h"
 
-#include <cstring>
+#include <system_error>
 
 namespace orvsepa {
 
 EInetException FileError(const char* action, const Chaine& file_name,
                          int error) {
-  return FileError(action, file_name, Chaine::FromUtf8(std::strerror(error)));
+  // The system's text through strerror_r: strerror may share its buffer
+  // between threads.
+  return FileError(action, file_name,
+                   Chaine::FromUtf8(std::generic_category().message(error)));
 }
 
 EInetException FileError(const char* action, const Chaine& file_name,
