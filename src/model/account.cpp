@@ -1,5 +1,9 @@
 #include "orvsepa/model/account.h"
 
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
+
 using CAccount = EPaymentData::CPaymentInformation::CAccount;
 
 CAccount::CAccount() : identification_(Chaine()) {}
@@ -13,12 +17,11 @@ void CAccount::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
   if (!identification_.IsValid()) {
-    messages.AddCriticalError("L'IBAN n'est pas valide", context);
+    Report(messages, "ACCOUNT.IBAN.INVALID", context);
   } else if (!identification_.HasValidNationalCheckDigits()) {
     // Banks check the account number's own digits too, which the IBAN's
     // digits do not cover when the IBAN was computed from a mistyped number.
-    messages.AddWarning("La cl\xE9 nationale de l'IBAN n'est pas valide",
-                        context);
+    Report(messages, "ACCOUNT.IBAN.NATIONAL_CHECK", context);
   }
 }
 

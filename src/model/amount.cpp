@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
+
 using CAmountValue =
     EPaymentData::CPaymentInformation::CTransactionInformation::CAmountValue;
 using CInstructedAmount = EPaymentData::CPaymentInformation::
@@ -46,20 +50,17 @@ void CInstructedAmount::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
   if (currency_code_ != "EUR")
-    messages.AddError("La devise doit \xEAtre l'Euro", context);
+    Report(messages, "AMOUNT.CURRENCY.NOT_EUR", context);
   const int64_t cents = Cents(value_);
   if (cents < kMinimumCents) {
-    messages.AddError("Le montant est inf\xE9rieur \xE0 0.01", context);
+    Report(messages, "AMOUNT.TOO_SMALL", context);
   } else if (cents > kMaximumCents) {
-    messages.AddError("Le montant est sup\xE9rieur \xE0 999999999.99", context);
+    Report(messages, "AMOUNT.TOO_LARGE", context);
   }
   // Files carry cents: an amount rounded on its own would no longer add up to
   // the control sum computed from the exact amounts.
   if (value_.Raw() % kRawPerCent != 0)
-    messages.AddError(
-        "Le montant a plus de 2 d\xE9"
-        "cimales",
-        context);
+    Report(messages, "AMOUNT.TOO_MANY_DECIMALS", context);
 }
 
 CAmountValue* CInstructedAmount::Clone() const {

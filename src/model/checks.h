@@ -7,15 +7,18 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/date.h"
 #include "orvsepa/validation/validation_message_collection.h"
+#include "validation/finding_catalogue.h"
 
 namespace orvsepa::model {
 
-// Adds the error description at context when text is longer than max_length
+// Reports the finding at context when text is longer than max_length
 // characters.
 inline void CheckMaxLength(EBankingDataValidationMessageCollection& messages,
                            const Chaine& text, size_t max_length,
-                           const char* description, const Chaine& context) {
-  if (text.Length() > max_length) messages.AddError(description, context);
+                           orvsepa::validation::Finding finding,
+                           const Chaine& context) {
+  if (text.Length() > max_length)
+    orvsepa::validation::Report(messages, finding, context);
 }
 
 // True for a real calendar date of the years 1 to 9999, the years that a file
@@ -34,15 +37,16 @@ inline bool IsCapitalCode(const Chaine& text, size_t length) {
   return true;
 }
 
-// Adds the error description at context when text is set, no longer than
-// max_length (longer texts have their own finding) and not length capitals.
+// Reports the finding at context when text is set, no longer than max_length
+// (longer texts have their own finding) and not length capitals.
 inline void CheckCapitalCode(EBankingDataValidationMessageCollection& messages,
                              const Chaine& text, size_t length,
-                             size_t max_length, const char* description,
+                             size_t max_length,
+                             orvsepa::validation::Finding finding,
                              const Chaine& context) {
   if (!text.IsEmpty() && text.Length() <= max_length &&
       !IsCapitalCode(text, length))
-    messages.AddError(description, context);
+    orvsepa::validation::Report(messages, finding, context);
 }
 
 // The segment of the list member at the 0-based index: "word[index + 1]".

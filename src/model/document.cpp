@@ -6,6 +6,9 @@
 #include "model/message_identification.h"
 #include "orvsepa/model/party.h"
 #include "orvsepa/model/payment_information.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using orvsepa::model::NamedSegment;
 
@@ -35,22 +38,12 @@ void EPaymentData::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
   if (message_identification_.IsEmpty()) {
-    messages.AddError(
-        "La r\xE9"
-        "f\xE9rence du message est absente",
-        context);
+    Report(messages, "DOC.MESSAGE_ID.MISSING", context);
   }
   if (!creation_date_time_.IsSet()) {
-    messages.AddError(
-        "La date de cr\xE9"
-        "ation du message n'est pas renseign\xE9"
-        "e",
-        context);
+    Report(messages, "DOC.CREATION_DATE.MISSING", context);
   } else if (!orvsepa::model::IsWritableDate(creation_date_time_.LocalDate())) {
-    messages.AddError(
-        "La date de cr\xE9"
-        "ation du message n'est pas valide",
-        context);
+    Report(messages, "DOC.CREATION_DATE.INVALID", context);
   }
   initiating_party_->GetValidationMessages(messages,
                                            context.CombinePath("Emetteur"));

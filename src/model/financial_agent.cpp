@@ -1,6 +1,9 @@
 #include "orvsepa/model/financial_agent.h"
 
 #include "model/iso_identifiers.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using CFinancialAgent = EPaymentData::CPaymentInformation::CFinancialAgent;
 using CFinancialInstitutionIdentification =
@@ -37,7 +40,7 @@ void CFinancialAgent::GetValidationMessages(
     const Chaine& context) const {
   const Chaine& lei = financial_institution_identification_.LEI();
   if (!lei.IsEmpty() && !orvsepa::model::IsLegalEntityIdentifier(lei.View()))
-    messages.AddError("Le LEI n'est pas valide", context);
+    Report(messages, "AGENT.LEI.INVALID", context);
 }
 
 CFinancialInstitutionIdentification&

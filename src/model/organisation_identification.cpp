@@ -2,6 +2,9 @@
 
 #include "model/iso_identifiers.h"
 #include "orvsepa/model/other_identification.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 EPaymentData::COrganisationIdentification::COrganisationIdentification() =
     default;
@@ -18,7 +21,7 @@ void EPaymentData::COrganisationIdentification::GetValidationMessages(
     const Chaine& context) const {
   CIdentification::GetValidationMessages(messages, context);
   if (!lei_.IsEmpty() && !orvsepa::model::IsLegalEntityIdentifier(lei_.View()))
-    messages.AddError("Le LEI n'est pas valide", context);
+    Report(messages, "PARTY.LEI.INVALID", context);
 }
 
 EPaymentData::CIdentification*

@@ -2,6 +2,10 @@
 
 #include "model/checks.h"
 #include "orvsepa/model/scheme_name.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Finding;
+using orvsepa::validation::Report;
 
 using orvsepa::model::CheckMaxLength;
 
@@ -29,21 +33,20 @@ void EPaymentData::CIdentification::COtherIdentification::GetValidationMessages(
   if (scheme_name_) {
     scheme_name_->GetValidationMessages(messages, context);
   } else {
-    messages.AddError("Le type d'identifiant n'est pas indiqu\xE9", context);
+    Report(messages, "PARTY.OTHER_ID.SCHEME_MISSING", context);
   }
   if (identification_.IsEmpty()) {
-    messages.AddError(IsSiretScheme()
-                          ? "Le num\xE9ro de SIRET n'est pas renseign\xE9"
-                          : "L'identificateur est vide",
-                      context);
+    Report(messages,
+           IsSiretScheme() ? Finding("PARTY.OTHER_ID.SIRET_MISSING")
+                           : Finding("PARTY.OTHER_ID.MISSING"),
+           context);
   }
   CheckMaxLength(messages, identification_, 35,
-                 IsSiretScheme()
-                     ? "Le num\xE9ro de SIRET fait plus de 35 caract\xE8res"
-                     : "L'identificateur fait plus de 35 caract\xE8res",
+                 IsSiretScheme() ? Finding("PARTY.OTHER_ID.SIRET_TOO_LONG")
+                                 : Finding("PARTY.OTHER_ID.TOO_LONG"),
                  context);
-  CheckMaxLength(messages, issuer_, 35,
-                 "Le champ \xE9metteur fait plus de 35 caract\xE8res", context);
+  CheckMaxLength(messages, issuer_, 35, "PARTY.OTHER_ID.ISSUER_TOO_LONG",
+                 context);
 }
 
 const Chaine&

@@ -5,6 +5,9 @@
 #include "orvsepa/model/organisation_identification.h"
 #include "orvsepa/model/postal_address.h"
 #include "orvsepa/model/private_identification.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using orvsepa::model::CheckMaxLength;
 
@@ -22,14 +25,12 @@ EPaymentData::CNamedParty::~CNamedParty() = default;
 void EPaymentData::CNamedParty::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  CheckMaxLength(messages, name_, 70, "Le nom fait plus de 70 caract\xE8res",
-                 context);
+  CheckMaxLength(messages, name_, 70, "PARTY.NAME.TOO_LONG", context);
 #ifndef NDEBUG
   // A host that passes UTF-8 through Chaine(const char*) stores it garbled;
   // the debug build says so where the developer looks first.
   if (orvsepa::LooksLikeUtf8(name_.View()))
-    messages.AddWarning(
-        "Le nom semble \xEAtre de l'UTF-8 lu comme du Windows-1252", context);
+    Report(messages, "PARTY.NAME.LOOKS_UTF8", context);
 #endif
   ValidatePostalAddress(messages, context);
 }
@@ -76,7 +77,7 @@ void EPaymentData::CIdentifiedParty::GetValidationMessages(
     identification_->GetValidationMessages(
         messages, context.CombinePath("Identification"));
   } else if (identification_required_) {
-    messages.AddError("L'identification est absente", context);
+    Report(messages, "PARTY.IDENTIFICATION.MISSING", context);
   }
 }
 

@@ -1,5 +1,8 @@
 #include "model/checks.h"
 #include "orvsepa/model/transaction_information.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using orvsepa::model::CheckMaxLength;
 using CPaymentIdentification = EPaymentData::CPaymentInformation::
@@ -19,19 +22,12 @@ void CPaymentIdentification::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
   CheckMaxLength(messages, instruction_identification_, 35,
-                 "La r\xE9"
-                 "f\xE9rence de l'op\xE9ration fait plus de 35 caract\xE8res",
-                 context);
+                 "TX.INSTRUCTION_ID.TOO_LONG", context);
   if (end_to_end_identification_.IsEmpty()) {
-    messages.AddError(
-        "La r\xE9"
-        "f\xE9rence bout-en-bout est vide",
-        context);
+    Report(messages, "TX.END_TO_END_ID.MISSING", context);
   }
   CheckMaxLength(messages, end_to_end_identification_, 35,
-                 "La r\xE9"
-                 "f\xE9rence bout-en-bout fait plus de 35 caract\xE8res",
-                 context);
+                 "TX.END_TO_END_ID.TOO_LONG", context);
 }
 
 const Chaine& CPaymentIdentification::InstructionIdentification() const {

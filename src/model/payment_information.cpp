@@ -2,6 +2,9 @@
 
 #include "model/checks.h"
 #include "orvsepa/model/transaction_information.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using orvsepa::model::CheckMaxLength;
 using orvsepa::model::NamedSegment;
@@ -40,24 +43,15 @@ void EPaymentData::CPaymentInformation::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
   CheckMaxLength(messages, payment_information_identification_, 35,
-                 "La r\xE9"
-                 "f\xE9rence remise fait plus de 35 caract\xE8res",
-                 context);
+                 "BLOCK.ID.TOO_LONG", context);
   if (payment_type_information_) {
     payment_type_information_->GetValidationMessages(
         messages, context.CombinePath("Type transaction"));
   }
   if (requested_date_.IsEmpty()) {
-    messages.AddError(
-        "La date d'op\xE9ration souhait\xE9"
-        "e doit \xEAtre renseign\xE9"
-        "e",
-        context);
+    Report(messages, "BLOCK.REQUESTED_DATE.MISSING", context);
   } else if (!orvsepa::model::IsWritableDate(requested_date_)) {
-    messages.AddError(
-        "La date d'op\xE9ration souhait\xE9"
-        "e n'est pas valide",
-        context);
+    Report(messages, "BLOCK.REQUESTED_DATE.INVALID", context);
   }
   // Every transaction gets a segment, even the only one of its block.
   for (size_t i = 0; i < transactions_.size(); ++i) {

@@ -1,5 +1,8 @@
 #include "model/checks.h"
 #include "orvsepa/model/payment_information.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using orvsepa::model::CheckMaxLength;
 using CPaymentTypeInformation =
@@ -20,10 +23,10 @@ void CPaymentTypeInformation::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
   if (service_level_ != ServiceLevelSEPA) {
-    messages.AddError("Le service doit \xEAtre SEPA", context);
+    Report(messages, "BLOCK.SERVICE_LEVEL.NOT_SEPA", context);
   }
   CheckMaxLength(messages, category_purpose_, 4,
-                 "Le code categorie fait plus de 4 caract\xE8res", context);
+                 "BLOCK.CATEGORY_PURPOSE.TOO_LONG", context);
 }
 
 CPaymentTypeInformation::ServiceLevelCode

@@ -4,6 +4,9 @@
 
 #include "model/checks.h"
 #include "platform/iban_registry.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using orvsepa::model::CheckMaxLength;
 using CPostalAddress = EPaymentData::CPostalAddress;
@@ -16,38 +19,24 @@ constexpr unsigned int kMaxAddressLines = 2;
 struct ElementRule {
   const Chaine& (CPostalAddress::*get)() const;
   size_t max_length;
-  const char* description;
+  orvsepa::validation::Finding finding;
 };
 
 // Every element but the country, with the length the schemas give it.
 constexpr ElementRule kElementRules[] = {
-    {&CPostalAddress::Department, 70,
-     "Le champ service fait plus de 70 caract\xE8res"},
-    {&CPostalAddress::SubDepartment, 70,
-     "Le champ sous-service fait plus de 70 caract\xE8res"},
-    {&CPostalAddress::StreetName, 70,
-     "Le champ rue fait plus de 70 caract\xE8res"},
-    {&CPostalAddress::BuildingNumber, 16,
-     "Le champ num\xE9ro fait plus de 16 caract\xE8res"},
-    {&CPostalAddress::BuildingName, 35,
-     "Le champ b\xE2timent fait plus de 35 caract\xE8res"},
-    {&CPostalAddress::Floor, 70,
-     "Le champ \xE9tage fait plus de 70 caract\xE8res"},
-    {&CPostalAddress::PostBox, 16,
-     "Le champ bo\xEEte postale fait plus de 16 caract\xE8res"},
-    {&CPostalAddress::Room, 70,
-     "Le champ pi\xE8"
-     "ce fait plus de 70 caract\xE8res"},
-    {&CPostalAddress::PostCode, 16,
-     "Le champ code postal fait plus de 16 caract\xE8res"},
-    {&CPostalAddress::TownName, 35,
-     "Le champ ville fait plus de 35 caract\xE8res"},
-    {&CPostalAddress::TownLocationName, 35,
-     "Le champ lieu-dit fait plus de 35 caract\xE8res"},
-    {&CPostalAddress::DistrictName, 35,
-     "Le champ quartier fait plus de 35 caract\xE8res"},
-    {&CPostalAddress::CountrySubDivision, 35,
-     "Le champ subdivision du pays fait plus de 35 caract\xE8res"},
+    {&CPostalAddress::Department, 70, "ADDRESS.DEPARTMENT.TOO_LONG"},
+    {&CPostalAddress::SubDepartment, 70, "ADDRESS.SUB_DEPARTMENT.TOO_LONG"},
+    {&CPostalAddress::StreetName, 70, "ADDRESS.STREET.TOO_LONG"},
+    {&CPostalAddress::BuildingNumber, 16, "ADDRESS.BUILDING_NUMBER.TOO_LONG"},
+    {&CPostalAddress::BuildingName, 35, "ADDRESS.BUILDING_NAME.TOO_LONG"},
+    {&CPostalAddress::Floor, 70, "ADDRESS.FLOOR.TOO_LONG"},
+    {&CPostalAddress::PostBox, 16, "ADDRESS.POST_BOX.TOO_LONG"},
+    {&CPostalAddress::Room, 70, "ADDRESS.ROOM.TOO_LONG"},
+    {&CPostalAddress::PostCode, 16, "ADDRESS.POST_CODE.TOO_LONG"},
+    {&CPostalAddress::TownName, 35, "ADDRESS.TOWN.TOO_LONG"},
+    {&CPostalAddress::TownLocationName, 35, "ADDRESS.TOWN_LOCATION.TOO_LONG"},
+    {&CPostalAddress::DistrictName, 35, "ADDRESS.DISTRICT.TOO_LONG"},
+    {&CPostalAddress::CountrySubDivision, 35, "ADDRESS.SUBDIVISION.TOO_LONG"},
 };
 
 bool IsCountryCode(const Chaine& code) {
@@ -81,31 +70,24 @@ void CPostalAddress::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
   for (const ElementRule& rule : kElementRules) {
-    CheckMaxLength(messages, (this->*rule.get)(), rule.max_length,
-                   rule.description, context);
-  }
-  if (!country_.IsEmpty() && !IsCountryCode(country_))
-    messages.AddError("Le code pays de l'adresse n'est pas valide", context);
-  for (const Chaine& line : address_lines_) {
-    CheckMaxLength(messages, line, 70,
-                   "Une ligne d'adresse fait plus de 70 caract\xE8res",
+    CheckMaxLength(messages, (this->*rule.get)(), rule.max_length, rule.finding,
                    context);
   }
+  if (!country_.IsEmpty() && !IsCountryCode(country_))
+    Report(messages, "ADDRESS.COUNTRY.INVALID", context);
+  for (const Chaine& line : address_lines_) {
+    CheckMaxLength(messages, line, 70, "ADDRESS.LINE.TOO_LONG", context);
+  }
   if (address_lines_.size() > kMaxAddressLines)
-    messages.AddError("L'adresse compte plus de deux lignes", context);
+    Report(messages, "ADDRESS.LINES.TOO_MANY", context);
   // Lines with nothing but a country make an unstructured address; any other
   // element makes it structured or hybrid, which both need the town and the
   // country.
   const bool only_lines_and_country =
       !address_lines_.empty() && !HasElementsBesidesCountry(*this);
   if (IsEmpty() || only_lines_and_country) return;
-  if (town_name_.IsEmpty())
-    messages.AddError(
-        "La ville de l'adresse n'est pas renseign\xE9"
-        "e",
-        context);
-  if (country_.IsEmpty())
-    messages.AddError("Le pays de l'adresse n'est pas renseign\xE9", context);
+  if (town_name_.IsEmpty()) Report(messages, "ADDRESS.TOWN.MISSING", context);
+  if (country_.IsEmpty()) Report(messages, "ADDRESS.COUNTRY.MISSING", context);
 }
 
 CPostalAddress::AddressForm CPostalAddress::Form() const {

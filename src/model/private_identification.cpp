@@ -2,6 +2,9 @@
 
 #include "model/checks.h"
 #include "orvsepa/model/other_identification.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using orvsepa::model::CheckMaxLength;
 using CDateAndPlaceOfBirth =
@@ -62,32 +65,24 @@ void CDateAndPlaceOfBirth::GetValidationMessages(
     const Chaine& context) const {
   if (!HasData()) return;
   if (birth_date_.IsEmpty()) {
-    messages.AddError(
-        "La date de naissance n'est pas renseign\xE9"
-        "e",
-        context);
+    Report(messages, "PARTY.BIRTH_DATE.MISSING", context);
   } else if (!orvsepa::model::IsWritableDate(birth_date_)) {
-    messages.AddError("La date de naissance n'est pas valide", context);
+    Report(messages, "PARTY.BIRTH_DATE.INVALID", context);
   }
   CheckMaxLength(messages, province_of_birth_, 35,
-                 "Le champ province fait plus de 35 caract\xE8res", context);
+                 "PARTY.BIRTH_PROVINCE.TOO_LONG", context);
   if (city_of_birth_.IsEmpty()) {
-    messages.AddError(
-        "La ville de naissance n'est pas renseign\xE9"
-        "e",
-        context);
+    Report(messages, "PARTY.BIRTH_CITY.MISSING", context);
   }
-  CheckMaxLength(messages, city_of_birth_, 35,
-                 "Le champ ville fait plus de 35 caract\xE8res", context);
+  CheckMaxLength(messages, city_of_birth_, 35, "PARTY.BIRTH_CITY.TOO_LONG",
+                 context);
   if (country_of_birth_.IsEmpty()) {
-    messages.AddError("Le pays de naissance n'est pas renseign\xE9", context);
+    Report(messages, "PARTY.BIRTH_COUNTRY.MISSING", context);
   }
-  CheckMaxLength(messages, country_of_birth_, 3,
-                 "Le code pays de naissance fait plus de 3 caract\xE8res",
+  CheckMaxLength(messages, country_of_birth_, 3, "PARTY.BIRTH_COUNTRY.TOO_LONG",
                  context);
   orvsepa::model::CheckCapitalCode(messages, country_of_birth_, 2, 3,
-                                   "Le code pays de naissance n'est pas valide",
-                                   context);
+                                   "PARTY.BIRTH_COUNTRY.INVALID", context);
 }
 
 const BDate& CDateAndPlaceOfBirth::BirthDate() const { return birth_date_; }

@@ -1,6 +1,9 @@
 #include "orvsepa/model/purpose.h"
 
 #include "model/checks.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using orvsepa::model::CheckMaxLength;
 using CPurpose =
@@ -19,10 +22,9 @@ void CPurpose::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
   if (code_.IsEmpty()) {
-    messages.AddError("Le code n'est pas renseign\xE9", context);
+    Report(messages, "TX.PURPOSE.MISSING", context);
   } else {
-    CheckMaxLength(messages, code_, 4, "Le code fait plus de 4 caract\xE8res",
-                   context);
+    CheckMaxLength(messages, code_, 4, "TX.PURPOSE.TOO_LONG", context);
   }
 }
 

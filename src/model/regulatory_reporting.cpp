@@ -1,6 +1,9 @@
 #include "orvsepa/model/regulatory_reporting.h"
 
 #include "model/checks.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using orvsepa::model::CheckMaxLength;
 using orvsepa::model::IndexedSegment;
@@ -55,9 +58,9 @@ void CDetails::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
   if (code_.IsEmpty()) {
-    messages.AddError("Le code est vide", context);
+    Report(messages, "TX.REGULATORY_REPORTING.CODE_MISSING", context);
   } else {
-    CheckMaxLength(messages, code_, 10, "Le code fait plus de 10 caract\xE8res",
+    CheckMaxLength(messages, code_, 10, "TX.REGULATORY_REPORTING.CODE_TOO_LONG",
                    context);
   }
 }

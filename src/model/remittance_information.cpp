@@ -1,6 +1,9 @@
 #include "orvsepa/model/remittance_information.h"
 
 #include "model/checks.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using orvsepa::model::CheckMaxLength;
 using orvsepa::model::IndexedSegment;
@@ -26,22 +29,16 @@ CRemittanceInformation::~CRemittanceInformation() = default;
 void CRemittanceInformation::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  if (informations_.empty())
-    messages.AddError("La liste des informations est vide", context);
+  if (informations_.empty()) Report(messages, "REMITTANCE.EMPTY", context);
   if (informations_.size() >= 2) {
-    messages.AddError(
-        "Une seule occurrence des informations est autoris\xE9"
-        "e",
-        context);
+    Report(messages, "REMITTANCE.TOO_MANY", context);
   }
   for (size_t i = 0; i < informations_.size(); ++i) {
     if (informations_[i]) {
       informations_[i]->GetValidationMessages(
           messages, context.CombinePath(IndexedSegment("Information", i)));
     } else {
-      messages.AddError(Chaine::Format("L'information %d est inconnue",
-                                       static_cast<int>(i + 1)),
-                        context);
+      Report(messages, "REMITTANCE.UNKNOWN", context, static_cast<int>(i + 1));
     }
   }
 }
@@ -86,9 +83,7 @@ CUnstructuredInformation::~CUnstructuredInformation() = default;
 void CUnstructuredInformation::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  CheckMaxLength(messages, data_, 140,
-                 "Le motif de paiement fait plus de 140 caract\xE8res",
-                 context);
+  CheckMaxLength(messages, data_, 140, "REMITTANCE.TEXT.TOO_LONG", context);
 }
 
 CInformation* CUnstructuredInformation::Clone() const {

@@ -1,6 +1,9 @@
 #include "orvsepa/model/scheme_name.h"
 
 #include "model/checks.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using CSchemeName =
     EPaymentData::CIdentification::COtherIdentification::CSchemeName;
@@ -21,18 +24,15 @@ CSchemeName::~CSchemeName() = default;
 void CSchemeName::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  if (code_.IsEmpty())
-    messages.AddError("Le code type n'est pas renseign\xE9", context);
+  if (code_.IsEmpty()) Report(messages, "PARTY.SCHEME.CODE_MISSING", context);
   // A code of the ISO list has four characters, a proprietary one 35; a
   // host's own kind has no bound here.
   if (dynamic_cast<const CSchemeNameCode*>(this))
     orvsepa::model::CheckMaxLength(messages, code_, 4,
-                                   "Le code type fait plus de 4 caract\xE8res",
-                                   context);
+                                   "PARTY.SCHEME.CODE_TOO_LONG", context);
   else if (dynamic_cast<const CSchemeNameProprietary*>(this))
-    orvsepa::model::CheckMaxLength(messages, code_, 35,
-                                   "Le code type fait plus de 35 caract\xE8res",
-                                   context);
+    orvsepa::model::CheckMaxLength(
+        messages, code_, 35, "PARTY.SCHEME.PROPRIETARY_TOO_LONG", context);
 }
 
 const Chaine& CSchemeName::Code() const { return code_; }

@@ -4,6 +4,9 @@
 #include "orvsepa/model/purpose.h"
 #include "orvsepa/model/regulatory_reporting.h"
 #include "orvsepa/model/remittance_information.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using orvsepa::model::IndexedSegment;
 using CTransactionInformation =
@@ -35,11 +38,7 @@ void CTransactionInformation::GetValidationMessages(
                                     context.CombinePath("Nature du paiement"));
   const size_t reporting_count = regulatory_reportings_.size();
   if (reporting_count >= 2) {
-    messages.AddError(
-        "Une seule occurrence de d\xE9"
-        "claration \xE0 la Balance des Paiements est autoris\xE9"
-        "e",
-        context);
+    Report(messages, "TX.REGULATORY_REPORTING.TOO_MANY", context);
   }
   static constexpr char kReportingSegment[] = "Balance des paiements";
   for (size_t i = 0; i < reporting_count; ++i) {

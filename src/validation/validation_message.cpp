@@ -4,6 +4,14 @@ EBankingDataValidationMessage::EBankingDataValidationMessage(
     LevelCode level, const Chaine& description, const Chaine& context)
     : level_(level), description_(description), context_(context) {}
 
+EBankingDataValidationMessage::EBankingDataValidationMessage(
+    LevelCode level, const Chaine& description, const Chaine& context,
+    const Chaine& code)
+    : level_(level),
+      description_(description),
+      context_(context),
+      code_(code) {}
+
 EBankingDataValidationMessage::~EBankingDataValidationMessage() = default;
 
 Chaine EBankingDataValidationMessage::Summary() const {

@@ -30,10 +30,14 @@ EBankingDataValidationMessageCollection::
 void EBankingDataValidationMessageCollection::Add(
     EBankingDataValidationMessage::LevelCode level, const Chaine& description,
     const Chaine& context) {
-  messages_.emplace_back(level, description, context);
-  const EBankingDataValidationMessage& added = messages_.back();
-  if (added.IsCriticalError()) ++critical_error_count_;
-  if (added.IsError()) ++error_count_;
+  AddMessage(EBankingDataValidationMessage(level, description, context));
+}
+
+void EBankingDataValidationMessageCollection::AddMessage(
+    const EBankingDataValidationMessage& message) {
+  messages_.push_back(message);
+  if (message.IsCriticalError()) ++critical_error_count_;
+  if (message.IsError()) ++error_count_;
 }
 
 void EBankingDataValidationMessageCollection::AddCriticalError(

@@ -1,5 +1,5 @@
 // EBankingDataValidationMessage: one finding of a validation, with its level,
-// its French text and the context path of the node it is about.
+// its text, the context path of the node it is about and its stable code.
 #ifndef ORVSEPA_VALIDATION_VALIDATION_MESSAGE_H_
 #define ORVSEPA_VALIDATION_VALIDATION_MESSAGE_H_
 
@@ -8,9 +8,10 @@
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
 
-// A finding: a level, a description (a fixed French sentence in Windows-1252)
-// and a context (the backslash-separated path of the node, empty for the
-// document root). A value type.
+// A finding: a level, a description (a fixed sentence in Windows-1252, French
+// unless the process dictionary's "App.Language" is "en"), a context (the
+// backslash-separated path of the node, empty for the document root) and a
+// code that names its kind. A value type.
 class ORVSEPA_EXPORT EBankingDataValidationMessage {
  public:
   enum LevelCode : int32_t {
@@ -24,6 +25,10 @@ class ORVSEPA_EXPORT EBankingDataValidationMessage {
   EBankingDataValidationMessage() = default;
   EBankingDataValidationMessage(LevelCode level, const Chaine& description,
                                 const Chaine& context);
+  // A finding of a known kind: code is its stable name ("CT.AMOUNT.TOO_LARGE"),
+  // the same whatever the language of the description.
+  EBankingDataValidationMessage(LevelCode level, const Chaine& description,
+                                const Chaine& context, const Chaine& code);
   EBankingDataValidationMessage(const EBankingDataValidationMessage&) = default;
   EBankingDataValidationMessage& operator=(
       const EBankingDataValidationMessage&) = default;
@@ -35,6 +40,9 @@ class ORVSEPA_EXPORT EBankingDataValidationMessage {
   LevelCode Level() const { return level_; }
   const Chaine& Description() const { return description_; }
   const Chaine& Context() const { return context_; }
+  // The stable code of the kind of finding, listed in docs/findings.md; empty
+  // for a finding built without one.
+  const Chaine& Code() const { return code_; }
 
   bool IsCriticalError() const { return level_ == LevelCriticalError; }
   // A critical error is also an error.
@@ -49,6 +57,7 @@ class ORVSEPA_EXPORT EBankingDataValidationMessage {
   LevelCode level_ = LevelWarning;
   Chaine description_;
   Chaine context_;
+  Chaine code_;
 };
 
 #endif  // ORVSEPA_VALIDATION_VALIDATION_MESSAGE_H_

@@ -45,6 +45,8 @@ class ORVSEPA_EXPORT EBankingDataValidationMessageCollection {
   void AddCriticalError(const Chaine& description, const Chaine& context);
   void AddError(const Chaine& description, const Chaine& context);
   void AddWarning(const Chaine& description, const Chaine& context);
+  // Append a copy of message, its level and code included.
+  void AddMessage(const EBankingDataValidationMessage& message);
 
   // Removes every finding.
   void Free();

@@ -5,6 +5,9 @@
 #include "model/checks.h"
 #include "model/kind_support.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using orvsepa::model::CopyOf;
 
@@ -66,10 +69,7 @@ void CreditTransferBlock::CPaymentTypeInformation::GetValidationMessages(
       GetValidationMessages(messages, context);
   if (!instruction_priority_.IsEmpty() && instruction_priority_ != "HIGH" &&
       instruction_priority_ != "NORM")
-    messages.AddError(
-        "La priorit\xE9 d'ex\xE9"
-        "cution doit \xEAtre HIGH ou NORM",
-        context);
+    Report(messages, "CT.PRIORITY.INVALID", context);
 }
 
 const Chaine&
@@ -120,14 +120,11 @@ void CreditTransferBlock::CDebtorAccount::GetValidationMessages(
     const Chaine& context) const {
   CAccount::GetValidationMessages(messages, context);
   orvsepa::model::CheckMaxLength(messages, currency_, kMaxCurrencyLength,
-                                 "Le code de la devise de tenue du compte d\xE9"
-                                 "biteur fait plus de 3 caract\xE8res",
+                                 "CT.DEBTOR_ACCOUNT.CURRENCY_TOO_LONG",
                                  context);
   orvsepa::model::CheckCapitalCode(
       messages, currency_, kMaxCurrencyLength, kMaxCurrencyLength,
-      "Le code de la devise de tenue du compte d\xE9"
-      "biteur n'est pas valide",
-      context);
+      "CT.DEBTOR_ACCOUNT.CURRENCY_INVALID", context);
 }
 
 const Chaine& CreditTransferBlock::CDebtorAccount::Currency() const {
@@ -165,7 +162,7 @@ void CreditTransferBlock::GetValidationMessages(
   using namespace orvsepa::model;
   EPaymentData::CPaymentInformation::GetValidationMessages(messages, context);
   if (PaymentMethod() != kPaymentMethod)
-    messages.AddError("La m\xE9thode de paiement doit \xEAtre TRF", context);
+    Report(messages, "CT.METHOD.NOT_TRF", context);
   if (ultimate_debtor_ != nullptr)
     ultimate_debtor_->GetValidationMessages(
         messages, context.CombinePath(kSegmentUltimateDebtor));

@@ -2,6 +2,9 @@
 
 #include "model/iso_identifiers.h"
 #include "model/kind_support.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using orvsepa::model::CopyOf;
 using Transfer = ECreditTransferData::CPaymentInformation::
@@ -23,10 +26,7 @@ void Transfer::CAmount::GetValidationMessages(
   if (value_ != nullptr)
     value_->GetValidationMessages(messages, context.CombinePath("Valeur"));
   else
-    messages.AddError(
-        "La valeur n'est pas renseign\xE9"
-        "e",
-        context);
+    Report(messages, "TX.AMOUNT.VALUE_MISSING", context);
 }
 
 const Transfer::CAmountValue* Transfer::CAmount::Value() const {
@@ -117,7 +117,7 @@ void Transfer::GetValidationMessages(
     ultimate_creditor_->GetValidationMessages(
         messages, context.CombinePath(kSegmentUltimateCreditor));
   if (!uetr_.IsEmpty() && !IsUuidVersion4(uetr_.View()))
-    messages.AddError("L'UETR n'est pas un UUID de version 4", context);
+    Report(messages, "CT.UETR.INVALID", context);
 }
 
 const Chaine& Transfer::UETR() const { return uetr_; }

@@ -5,6 +5,9 @@
 #include "model/checks.h"
 #include "model/kind_support.h"
 #include "orvsepa/model/direct_debit/direct_debit_transaction.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using orvsepa::model::CopyOf;
 
@@ -59,11 +62,9 @@ void DirectDebitTypeInformation::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
   if (local_instrument_ == LocalInstrumentNone)
-    messages.AddError("Le code Local Instrument n'est pas renseign\xE9",
-                      context);
-  orvsepa::model::CheckMaxLength(
-      messages, CategoryPurpose(), 4,
-      "Le code categorie fait plus de 4 caract\xE8res", context);
+    Report(messages, "DD.LOCAL_INSTRUMENT.MISSING", context);
+  orvsepa::model::CheckMaxLength(messages, CategoryPurpose(), 4,
+                                 "BLOCK.CATEGORY_PURPOSE.TOO_LONG", context);
 }
 
 DirectDebitTypeInformation* DirectDebitTypeInformation::Clone() const {
@@ -102,9 +103,7 @@ void DirectDebitBlock::CCreditor::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
   orvsepa::model::CheckMaxLength(messages, Name(), kMaxNameLength,
-                                 "Le nom du cr\xE9"
-                                 "diteur fait plus de 70 caract\xE8res",
-                                 context);
+                                 "DD.CREDITOR.NAME.TOO_LONG", context);
   ValidatePostalAddress(messages, context);
 }
 
@@ -138,20 +137,13 @@ void DirectDebitBlock::CCreditorAccount::GetValidationMessages(
     const Chaine& context) const {
   CAccount::GetValidationMessages(messages, context);
   if (currency_.IsEmpty())
-    messages.AddError(
-        "La devise du compte doit \xEAtre renseign\xE9"
-        "e",
-        context);
-  orvsepa::model::CheckMaxLength(
-      messages, currency_, kMaxCurrencyLength,
-      "Le code de la devise de tenue du compte cr\xE9"
-      "diteur fait plus de 3 caract\xE8res",
-      context);
+    Report(messages, "DD.CREDITOR_ACCOUNT.CURRENCY_MISSING", context);
+  orvsepa::model::CheckMaxLength(messages, currency_, kMaxCurrencyLength,
+                                 "DD.CREDITOR_ACCOUNT.CURRENCY_TOO_LONG",
+                                 context);
   orvsepa::model::CheckCapitalCode(
       messages, currency_, kMaxCurrencyLength, kMaxCurrencyLength,
-      "Le code de la devise de tenue du compte cr\xE9"
-      "diteur n'est pas valide",
-      context);
+      "DD.CREDITOR_ACCOUNT.CURRENCY_INVALID", context);
 }
 
 const Chaine& DirectDebitBlock::CCreditorAccount::Currency() const {
@@ -247,7 +239,7 @@ void DirectDebitBlock::GetValidationMessages(
   using namespace orvsepa::model;
   EPaymentData::CPaymentInformation::GetValidationMessages(messages, context);
   if (PaymentMethod() != kPaymentMethod)
-    messages.AddError("La m\xE9thode de paiement doit \xEAtre DD", context);
+    Report(messages, "DD.METHOD.NOT_DD", context);
   creditor_.GetValidationMessages(messages,
                                   context.CombinePath(kSegmentCreditor));
   creditor_account_.GetValidationMessages(

@@ -2,6 +2,9 @@
 
 #include "model/checks.h"
 #include "model/kind_support.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Report;
 
 using orvsepa::model::CopyOf;
 using DirectDebit = EDirectDebitData::CPaymentInformation::
@@ -88,13 +91,12 @@ Mandate::~CMandateRelatedInformation() = default;
 void Mandate::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  orvsepa::model::CheckMaxLength(
-      messages, mandate_identification_, kMaxIdentificationLength,
-      "L'identificateur du mandat fait plus de 35 caract\xE8res", context);
+  orvsepa::model::CheckMaxLength(messages, mandate_identification_,
+                                 kMaxIdentificationLength,
+                                 "DD.MANDATE.ID.TOO_LONG", context);
   if (!date_of_signature_.IsEmpty() &&
       !orvsepa::model::IsWritableDate(date_of_signature_))
-    messages.AddError("La date de signature du mandat n'est pas valide",
-                      context);
+    Report(messages, "DD.MANDATE.SIGNATURE_DATE.INVALID", context);
   if (amendment_information_details_ != nullptr)
     amendment_information_details_->GetValidationMessages(
         messages, context.CombinePath("Modifications"));
@@ -159,11 +161,9 @@ Amendment::~CAmendmentInformationDetails() = default;
 void Amendment::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  orvsepa::model::CheckMaxLength(
-      messages, original_mandate_identification_, kMaxIdentificationLength,
-      "La longueur de la r\xE9"
-      "f\xE9rence de l'ancien mandat fait plus de 35 caract\xE8res",
-      context);
+  orvsepa::model::CheckMaxLength(messages, original_mandate_identification_,
+                                 kMaxIdentificationLength,
+                                 "DD.AMENDMENT.ORIGINAL_ID.TOO_LONG", context);
   if (original_creditor_scheme_identification_ != nullptr) {
     original_creditor_scheme_identification_->GetValidationMessages(
         messages, context.CombinePath("Anciennes donn\xE9"

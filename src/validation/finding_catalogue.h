@@ -1,0 +1,352 @@
+// The catalogue of findings: every kind of finding the library reports, once,
+// with its stable code, its level and its texts, and the helpers that report
+// one by its code.
+#ifndef ORVSEPA_SRC_VALIDATION_FINDING_CATALOGUE_H_
+#define ORVSEPA_SRC_VALIDATION_FINDING_CATALOGUE_H_
+
+#include <cstddef>
+#include <string_view>
+
+#include "orvsepa/foundation/chaine.h"
+#include "orvsepa/validation/validation_message.h"
+#include "orvsepa/validation/validation_message_collection.h"
+
+namespace orvsepa::validation {
+
+// One kind of finding. The texts are Windows-1252; a text with variable parts
+// holds printf conversions, the same in both languages and in the same order.
+struct FindingKind {
+  std::string_view code;
+  EBankingDataValidationMessage::LevelCode level;
+  const char* french;
+  const char* english;
+};
+
+inline constexpr auto kCritical =
+    EBankingDataValidationMessage::LevelCriticalError;
+inline constexpr auto kError = EBankingDataValidationMessage::LevelError;
+inline constexpr auto kWarning = EBankingDataValidationMessage::LevelWarning;
+
+// Codes: upper case, dot-separated, by area. A code never changes once given.
+inline constexpr FindingKind kFindingKinds[] = {
+    // The document.
+    {"DOC.MESSAGE_ID.MISSING", kError,
+     "La r\xE9"
+     "f\xE9rence du message est absente",
+     "The message identification is missing"},
+    {"DOC.CREATION_DATE.MISSING", kError,
+     "La date de cr\xE9"
+     "ation du message n'est pas renseign\xE9"
+     "e",
+     "The creation date of the message is not given"},
+    {"DOC.CREATION_DATE.INVALID", kError,
+     "La date de cr\xE9"
+     "ation du message n'est pas valide",
+     "The creation date of the message is not valid"},
+    // Payment blocks.
+    {"BLOCK.ID.TOO_LONG", kError,
+     "La r\xE9"
+     "f\xE9rence remise fait plus de 35 caract\xE8res",
+     "The payment block identification is longer than 35 characters"},
+    {"BLOCK.REQUESTED_DATE.MISSING", kError,
+     "La date d'op\xE9ration souhait\xE9"
+     "e doit \xEAtre renseign\xE9"
+     "e",
+     "The requested execution date must be given"},
+    {"BLOCK.REQUESTED_DATE.INVALID", kError,
+     "La date d'op\xE9ration souhait\xE9"
+     "e n'est pas valide",
+     "The requested execution date is not valid"},
+    {"BLOCK.SERVICE_LEVEL.NOT_SEPA", kError, "Le service doit \xEAtre SEPA",
+     "The service level must be SEPA"},
+    {"BLOCK.CATEGORY_PURPOSE.TOO_LONG", kError,
+     "Le code categorie fait plus de 4 caract\xE8res",
+     "The category purpose code is longer than 4 characters"},
+    {"CT.PRIORITY.INVALID", kError,
+     "La priorit\xE9 d'ex\xE9"
+     "cution doit \xEAtre HIGH ou NORM",
+     "The instruction priority must be HIGH or NORM"},
+    {"CT.METHOD.NOT_TRF", kError, "La m\xE9thode de paiement doit \xEAtre TRF",
+     "The payment method must be TRF"},
+    {"DD.METHOD.NOT_DD", kError, "La m\xE9thode de paiement doit \xEAtre DD",
+     "The payment method must be DD"},
+    {"DD.LOCAL_INSTRUMENT.MISSING", kError,
+     "Le code Local Instrument n'est pas renseign\xE9",
+     "The local instrument code is not given"},
+    // Transactions.
+    {"TX.AMOUNT.VALUE_MISSING", kError,
+     "La valeur n'est pas renseign\xE9"
+     "e",
+     "The amount is not given"},
+    {"TX.INSTRUCTION_ID.TOO_LONG", kError,
+     "La r\xE9"
+     "f\xE9rence de l'op\xE9ration fait plus de 35 caract\xE8res",
+     "The instruction identification is longer than 35 characters"},
+    {"TX.END_TO_END_ID.MISSING", kError,
+     "La r\xE9"
+     "f\xE9rence bout-en-bout est vide",
+     "The end-to-end identification is empty"},
+    {"TX.END_TO_END_ID.TOO_LONG", kError,
+     "La r\xE9"
+     "f\xE9rence bout-en-bout fait plus de 35 caract\xE8res",
+     "The end-to-end identification is longer than 35 characters"},
+    {"TX.PURPOSE.MISSING", kError, "Le code n'est pas renseign\xE9",
+     "The purpose code is not given"},
+    {"TX.PURPOSE.TOO_LONG", kError, "Le code fait plus de 4 caract\xE8res",
+     "The purpose code is longer than 4 characters"},
+    {"TX.REGULATORY_REPORTING.TOO_MANY", kError,
+     "Une seule occurrence de d\xE9"
+     "claration \xE0 la Balance des Paiements est autoris\xE9"
+     "e",
+     "Only one balance of payments declaration is allowed"},
+    {"TX.REGULATORY_REPORTING.CODE_MISSING", kError, "Le code est vide",
+     "The regulatory reporting code is empty"},
+    {"TX.REGULATORY_REPORTING.CODE_TOO_LONG", kError,
+     "Le code fait plus de 10 caract\xE8res",
+     "The regulatory reporting code is longer than 10 characters"},
+    {"CT.UETR.INVALID", kError, "L'UETR n'est pas un UUID de version 4",
+     "The UETR is not a version 4 UUID"},
+    // Amounts.
+    {"AMOUNT.CURRENCY.NOT_EUR", kError, "La devise doit \xEAtre l'Euro",
+     "The currency must be the euro"},
+    {"AMOUNT.TOO_SMALL", kError, "Le montant est inf\xE9rieur \xE0 0.01",
+     "The amount is less than 0.01"},
+    {"AMOUNT.TOO_LARGE", kError,
+     "Le montant est sup\xE9rieur \xE0 999999999.99",
+     "The amount is greater than 999999999.99"},
+    {"AMOUNT.TOO_MANY_DECIMALS", kError,
+     "Le montant a plus de 2 d\xE9"
+     "cimales",
+     "The amount has more than 2 decimals"},
+    // Remittance information.
+    {"REMITTANCE.EMPTY", kError, "La liste des informations est vide",
+     "The list of remittance information is empty"},
+    {"REMITTANCE.TOO_MANY", kError,
+     "Une seule occurrence des informations est autoris\xE9"
+     "e",
+     "Only one remittance information is allowed"},
+    {"REMITTANCE.UNKNOWN", kError, "L'information %d est inconnue",
+     "Remittance information %d is of an unknown kind"},
+    {"REMITTANCE.TEXT.TOO_LONG", kError,
+     "Le motif de paiement fait plus de 140 caract\xE8res",
+     "The remittance text is longer than 140 characters"},
+    // Parties.
+    {"PARTY.NAME.TOO_LONG", kError, "Le nom fait plus de 70 caract\xE8res",
+     "The name is longer than 70 characters"},
+    {"PARTY.NAME.LOOKS_UTF8", kWarning,
+     "Le nom semble \xEAtre de l'UTF-8 lu comme du Windows-1252",
+     "The name looks like UTF-8 read as Windows-1252"},
+    {"PARTY.IDENTIFICATION.MISSING", kError, "L'identification est absente",
+     "The identification is missing"},
+    {"DD.CREDITOR.NAME.TOO_LONG", kError,
+     "Le nom du cr\xE9"
+     "diteur fait plus de 70 caract\xE8res",
+     "The creditor's name is longer than 70 characters"},
+    {"PARTY.LEI.INVALID", kError, "Le LEI n'est pas valide",
+     "The LEI is not valid"},
+    {"AGENT.LEI.INVALID", kError, "Le LEI n'est pas valide",
+     "The LEI is not valid"},
+    {"PARTY.OTHER_ID.SCHEME_MISSING", kError,
+     "Le type d'identifiant n'est pas indiqu\xE9",
+     "The kind of identifier is not given"},
+    {"PARTY.OTHER_ID.SIRET_MISSING", kError,
+     "Le num\xE9ro de SIRET n'est pas renseign\xE9",
+     "The SIRET number is not given"},
+    {"PARTY.OTHER_ID.MISSING", kError, "L'identificateur est vide",
+     "The identifier is empty"},
+    {"PARTY.OTHER_ID.SIRET_TOO_LONG", kError,
+     "Le num\xE9ro de SIRET fait plus de 35 caract\xE8res",
+     "The SIRET number is longer than 35 characters"},
+    {"PARTY.OTHER_ID.TOO_LONG", kError,
+     "L'identificateur fait plus de 35 caract\xE8res",
+     "The identifier is longer than 35 characters"},
+    {"PARTY.OTHER_ID.ISSUER_TOO_LONG", kError,
+     "Le champ \xE9metteur fait plus de 35 caract\xE8res",
+     "The issuer is longer than 35 characters"},
+    {"PARTY.SCHEME.CODE_MISSING", kError, "Le code type n'est pas renseign\xE9",
+     "The scheme name code is not given"},
+    {"PARTY.SCHEME.CODE_TOO_LONG", kError,
+     "Le code type fait plus de 4 caract\xE8res",
+     "The scheme name code is longer than 4 characters"},
+    {"PARTY.SCHEME.PROPRIETARY_TOO_LONG", kError,
+     "Le code type fait plus de 35 caract\xE8res",
+     "The proprietary scheme name is longer than 35 characters"},
+    {"PARTY.BIRTH_DATE.MISSING", kError,
+     "La date de naissance n'est pas renseign\xE9"
+     "e",
+     "The birth date is not given"},
+    {"PARTY.BIRTH_DATE.INVALID", kError,
+     "La date de naissance n'est pas valide", "The birth date is not valid"},
+    {"PARTY.BIRTH_PROVINCE.TOO_LONG", kError,
+     "Le champ province fait plus de 35 caract\xE8res",
+     "The province of birth is longer than 35 characters"},
+    {"PARTY.BIRTH_CITY.MISSING", kError,
+     "La ville de naissance n'est pas renseign\xE9"
+     "e",
+     "The city of birth is not given"},
+    {"PARTY.BIRTH_CITY.TOO_LONG", kError,
+     "Le champ ville fait plus de 35 caract\xE8res",
+     "The city of birth is longer than 35 characters"},
+    {"PARTY.BIRTH_COUNTRY.MISSING", kError,
+     "Le pays de naissance n'est pas renseign\xE9",
+     "The country of birth is not given"},
+    {"PARTY.BIRTH_COUNTRY.TOO_LONG", kError,
+     "Le code pays de naissance fait plus de 3 caract\xE8res",
+     "The country of birth code is longer than 3 characters"},
+    {"PARTY.BIRTH_COUNTRY.INVALID", kError,
+     "Le code pays de naissance n'est pas valide",
+     "The country of birth code is not valid"},
+    // Postal addresses.
+    {"ADDRESS.DEPARTMENT.TOO_LONG", kError,
+     "Le champ service fait plus de 70 caract\xE8res",
+     "The department is longer than 70 characters"},
+    {"ADDRESS.SUB_DEPARTMENT.TOO_LONG", kError,
+     "Le champ sous-service fait plus de 70 caract\xE8res",
+     "The sub-department is longer than 70 characters"},
+    {"ADDRESS.STREET.TOO_LONG", kError,
+     "Le champ rue fait plus de 70 caract\xE8res",
+     "The street name is longer than 70 characters"},
+    {"ADDRESS.BUILDING_NUMBER.TOO_LONG", kError,
+     "Le champ num\xE9ro fait plus de 16 caract\xE8res",
+     "The building number is longer than 16 characters"},
+    {"ADDRESS.BUILDING_NAME.TOO_LONG", kError,
+     "Le champ b\xE2timent fait plus de 35 caract\xE8res",
+     "The building name is longer than 35 characters"},
+    {"ADDRESS.FLOOR.TOO_LONG", kError,
+     "Le champ \xE9tage fait plus de 70 caract\xE8res",
+     "The floor is longer than 70 characters"},
+    {"ADDRESS.POST_BOX.TOO_LONG", kError,
+     "Le champ bo\xEEte postale fait plus de 16 caract\xE8res",
+     "The post box is longer than 16 characters"},
+    {"ADDRESS.ROOM.TOO_LONG", kError,
+     "Le champ pi\xE8"
+     "ce fait plus de 70 caract\xE8res",
+     "The room is longer than 70 characters"},
+    {"ADDRESS.POST_CODE.TOO_LONG", kError,
+     "Le champ code postal fait plus de 16 caract\xE8res",
+     "The post code is longer than 16 characters"},
+    {"ADDRESS.TOWN.TOO_LONG", kError,
+     "Le champ ville fait plus de 35 caract\xE8res",
+     "The town name is longer than 35 characters"},
+    {"ADDRESS.TOWN_LOCATION.TOO_LONG", kError,
+     "Le champ lieu-dit fait plus de 35 caract\xE8res",
+     "The town location name is longer than 35 characters"},
+    {"ADDRESS.DISTRICT.TOO_LONG", kError,
+     "Le champ quartier fait plus de 35 caract\xE8res",
+     "The district name is longer than 35 characters"},
+    {"ADDRESS.SUBDIVISION.TOO_LONG", kError,
+     "Le champ subdivision du pays fait plus de 35 caract\xE8res",
+     "The country subdivision is longer than 35 characters"},
+    {"ADDRESS.COUNTRY.INVALID", kError,
+     "Le code pays de l'adresse n'est pas valide",
+     "The country code of the address is not valid"},
+    {"ADDRESS.LINE.TOO_LONG", kError,
+     "Une ligne d'adresse fait plus de 70 caract\xE8res",
+     "An address line is longer than 70 characters"},
+    {"ADDRESS.LINES.TOO_MANY", kError, "L'adresse compte plus de deux lignes",
+     "The address has more than two lines"},
+    {"ADDRESS.TOWN.MISSING", kError,
+     "La ville de l'adresse n'est pas renseign\xE9"
+     "e",
+     "The town of the address is not given"},
+    {"ADDRESS.COUNTRY.MISSING", kError,
+     "Le pays de l'adresse n'est pas renseign\xE9",
+     "The country of the address is not given"},
+    // Accounts.
+    {"ACCOUNT.IBAN.INVALID", kCritical, "L'IBAN n'est pas valide",
+     "The IBAN is not valid"},
+    {"ACCOUNT.IBAN.NATIONAL_CHECK", kWarning,
+     "La cl\xE9 nationale de l'IBAN n'est pas valide",
+     "The national check digits of the IBAN are not valid"},
+    {"CT.DEBTOR_ACCOUNT.CURRENCY_TOO_LONG", kError,
+     "Le code de la devise de tenue du compte d\xE9"
+     "biteur fait plus de 3 caract\xE8res",
+     "The currency code of the debtor's account is longer than 3 characters"},
+    {"CT.DEBTOR_ACCOUNT.CURRENCY_INVALID", kError,
+     "Le code de la devise de tenue du compte d\xE9"
+     "biteur n'est pas valide",
+     "The currency code of the debtor's account is not valid"},
+    {"DD.CREDITOR_ACCOUNT.CURRENCY_MISSING", kError,
+     "La devise du compte doit \xEAtre renseign\xE9"
+     "e",
+     "The currency of the account must be given"},
+    {"DD.CREDITOR_ACCOUNT.CURRENCY_TOO_LONG", kError,
+     "Le code de la devise de tenue du compte cr\xE9"
+     "diteur fait plus de 3 caract\xE8res",
+     "The currency code of the creditor's account is longer than 3 "
+     "characters"},
+    {"DD.CREDITOR_ACCOUNT.CURRENCY_INVALID", kError,
+     "Le code de la devise de tenue du compte cr\xE9"
+     "diteur n'est pas valide",
+     "The currency code of the creditor's account is not valid"},
+    // Mandates.
+    {"DD.MANDATE.ID.TOO_LONG", kError,
+     "L'identificateur du mandat fait plus de 35 caract\xE8res",
+     "The mandate identification is longer than 35 characters"},
+    {"DD.MANDATE.SIGNATURE_DATE.INVALID", kError,
+     "La date de signature du mandat n'est pas valide",
+     "The date of signature of the mandate is not valid"},
+    {"DD.AMENDMENT.ORIGINAL_ID.TOO_LONG", kError,
+     "La longueur de la r\xE9"
+     "f\xE9rence de l'ancien mandat fait plus de 35 caract\xE8res",
+     "The original mandate identification is longer than 35 characters"},
+};
+
+// The kind of the code; a code that is not in the catalogue does not compile.
+consteval const FindingKind& FindingOf(std::string_view code) {
+  for (const FindingKind& kind : kFindingKinds) {
+    if (kind.code == code) return kind;
+  }
+  throw "a finding code that is not in the catalogue";
+}
+
+// A kind of finding named by its code where it is reported:
+//   Report(messages, "AMOUNT.TOO_LARGE", context);
+class Finding {
+ public:
+  consteval Finding(const char* code)  // NOLINT: a code stands for its kind
+      : kind_(&FindingOf(code)) {}
+  const FindingKind& Kind() const { return *kind_; }
+
+ private:
+  const FindingKind* kind_;
+};
+
+// True when the process dictionary's "App.Language" asks for English ("en",
+// "en_GB", "en-US", any case).
+bool EnglishWanted();
+
+// The finding of the kind at context, in the language of the process, its
+// printf conversions filled from args.
+template <typename... Args>
+EBankingDataValidationMessage MakeFinding(const FindingKind& kind,
+                                          const Chaine& context, Args... args) {
+  const char* text = EnglishWanted() ? kind.english : kind.french;
+  Chaine description;
+  if constexpr (sizeof...(Args) == 0) {
+    description = Chaine(text);
+  } else {
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+#endif
+    description = Chaine::Format(text, args...);
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+  }
+  return EBankingDataValidationMessage(kind.level, description, context,
+                                       Chaine(kind.code));
+}
+
+// Appends the finding of the kind at context.
+template <typename... Args>
+void Report(EBankingDataValidationMessageCollection& messages, Finding finding,
+            const Chaine& context, Args... args) {
+  messages.AddMessage(MakeFinding(finding.Kind(), context, args...));
+}
+
+}  // namespace orvsepa::validation
+
+#endif  // ORVSEPA_SRC_VALIDATION_FINDING_CATALOGUE_H_
