@@ -1,5 +1,5 @@
-// The pain.001.001.03 reader on any bytes, then the document's own rules on
-// what it read: reading is lenient, so every value may be malformed.
+// The pain.001 reader on any bytes, then the document's own rules on what it
+// read.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -1,0 +1,24 @@
+// The pain.008 reader on any bytes, then the document's own rules on
+// what it read.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "orvsepa/model/direct_debit/direct_debit_data.h"
+#include "orvsepa/platform/inet_memory_istream.h"
+#include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
+#include "orvsepa/validation/validation_message_collection.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  EInetMemoryIStream stream(
+      std::string_view(reinterpret_cast<const char*>(data), size));
+  EDirectDebitSerializerSEPA serializer;
+  EDirectDebitData document;
+  if (serializer.Import(document, stream)) {
+    EBankingDataValidationMessageCollection findings;
+    (void)serializer.CanExport(
+        document, findings,
+        EBankingDataValidationMessageCollection::QualityStrict);
+  }
+  return 0;
+}
