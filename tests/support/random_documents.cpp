@@ -278,7 +278,51 @@ RandomDocuments::OrganisationIdentification() {
   if (Chance(50)) organisation->SetBIC(Bic());
   if (Chance(70)) organisation->SetOther(Other().get());
   if (Chance(20)) organisation->SetName(Text(70));
+  if (Chance(15)) organisation->SetLEI(Lei());
   return organisation;
+}
+
+Chaine RandomDocuments::Lei() {
+  if (Odd()) return Text(20);
+  static constexpr const char* kLeis[] = {
+      "5493001KJTIIGC8Y1R12", "529900T8BM49AURSDO55", "969500ABCDEF12345698"};
+  return Chaine(kLeis[Between(0, 2)]);
+}
+
+EPaymentData::CPostalAddress RandomDocuments::PostalAddress() {
+  EPaymentData::CPostalAddress address;
+  const int form = Between(1, 3);  // structured, hybrid, unstructured
+  if (form != 3 || Odd()) {
+    if (Chance(70)) address.SetStreetName(Text(70));
+    if (Chance(50)) address.SetBuildingNumber(Text(16));
+    if (Chance(70)) address.SetPostCode(Text(16));
+    if (!Odd() || Chance(50)) address.SetTownName(Text(35));
+    if (!Odd() || Chance(50))
+      address.SetCountry(Code({"FR", "DE", "CH", "GB", "BE"}, 2));
+    if (Chance(10)) address.SetDepartment(Text(70));
+    if (Chance(10)) address.SetSubDepartment(Text(70));
+    if (Chance(10)) address.SetCountrySubDivision(Text(35));
+    if (Chance(15)) {
+      // The elements only the 2019 messages carry.
+      if (Chance(50)) address.SetBuildingName(Text(35));
+      if (Chance(50)) address.SetFloor(Text(70));
+      if (Chance(50)) address.SetPostBox(Text(16));
+      if (Chance(50)) address.SetRoom(Text(70));
+      if (Chance(50)) address.SetTownLocationName(Text(35));
+      if (Chance(50)) address.SetDistrictName(Text(35));
+    }
+  }
+  if (form != 1) {
+    const int lines = Odd() ? Between(0, 4) : Between(1, 2);
+    for (int i = 0; i < lines; ++i) address.AddAddressLine(Text(70));
+  }
+  return address;
+}
+
+void RandomDocuments::FillAddress(EPaymentData::CNamedParty& party) {
+  if (!Chance(40)) return;
+  const EPaymentData::CPostalAddress address = PostalAddress();
+  party.SetPostalAddress(&address);
 }
 
 void RandomDocuments::FillPrivate(
@@ -324,6 +368,7 @@ RandomDocuments::Identification() {
 void RandomDocuments::FillParty(EPaymentData::CIdentifiedParty& party,
                                 size_t name_limit) {
   if (Chance(97)) party.SetName(Text(name_limit));
+  FillAddress(party);
   const int draw = Between(1, 100);
   if (draw <= 15) {
     party.SetSiret(Odd() ? Text(20) : Chaine("73282932000074"));
@@ -337,6 +382,7 @@ void RandomDocuments::FillAgent(EBlock::CFinancialAgent& agent) {
   institution.SetBIC(Bic());
   if (Chance(15)) institution.SetName(Text(70));
   if (Chance(5)) institution.SetOther(Other().get());
+  if (Chance(10)) institution.SetLEI(Lei());
 }
 
 void RandomDocuments::FillHeader(EPaymentData& data) {
@@ -414,6 +460,10 @@ ECtTransfer RandomDocuments::Transfer() {
   if (Chance(10)) transfer.SetCreditorAgentName(Text(70));
   auto& creditor = transfer.Creditor();
   if (Chance(97)) transfer.SetCreditorName(Text(70));
+  FillAddress(creditor);
+  if (Chance(20))
+    transfer.SetUETR(Odd() ? Text(36)
+                           : Chaine("eb6305c9-1f7f-49de-aed0-16487c27b42d"));
   if (Chance(15)) transfer.SetCreditorSiret(Text(14));
   if (Chance(20))
     creditor.SetIdentification(OrganisationIdentification().get());
@@ -572,6 +622,7 @@ EDdBlock RandomDocuments::DebitBlock() {
     block.SetPaymentTypeInformation(&information);
   }
   if (Chance(97)) block.SetCreditorName(Text(70));
+  FillAddress(block.Creditor());
   if (Chance(5)) block.SetEmetteurCFONB(Text(6));
   if (Chance(5)) block.SetCompteTP(Text(11));
   block.SetCreditorAccountIdentification(Iban());

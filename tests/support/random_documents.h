@@ -29,6 +29,7 @@
 #include "orvsepa/foundation/time_stamp.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
+#include "orvsepa/model/postal_address.h"
 #include "orvsepa/platform/bic.h"
 #include "orvsepa/platform/iban.h"
 
@@ -66,6 +67,11 @@ class RandomDocuments {
   std::unique_ptr<EPaymentData::COrganisationIdentification>
   OrganisationIdentification();
   std::unique_ptr<EPaymentData::CIdentification::COtherIdentification> Other();
+  // A postal address of any form (structured, hybrid, unstructured, with the
+  // 2019 elements or not), mostly plausible.
+  EPaymentData::CPostalAddress PostalAddress();
+  // A legal entity identifier, mostly valid.
+  Chaine Lei();
 
   // True with probability percent / 100.
   bool Chance(int percent);
@@ -78,6 +84,8 @@ class RandomDocuments {
  private:
   void FillHeader(EPaymentData& data);
   void FillParty(EPaymentData::CIdentifiedParty& party, size_t name_limit);
+  // Sometimes gives the party a postal address.
+  void FillAddress(EPaymentData::CNamedParty& party);
   void FillAgent(EPaymentData::CPaymentInformation::CFinancialAgent& agent);
   void FillBlockHead(EPaymentData::CPaymentInformation& block);
   void FillTransactionDetails(

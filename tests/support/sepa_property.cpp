@@ -14,11 +14,17 @@ template <typename Serializer, typename Document>
 SepaPropertyCounts Run(
     RandomDocuments::Kind kind, uint64_t seed, unsigned long count,
     EMessages::QualityLevel level, const SepaPropertyFailure& on_failure,
-    const SepaPropertyRefusal& on_refusal,
+    const SepaPropertyRefusal& on_refusal, SepaVersion version,
     const std::function<std::unique_ptr<Document>(RandomDocuments&)>& make) {
-  SchemaValidator validator(SepaSchemaPath(kind));
+  SchemaValidator validator(SepaSchemaPath(kind, version));
   RandomDocuments random(seed);
   Serializer serializer;
+  serializer.SetVersion(version == SepaVersion::k2019
+                            ? Serializer::MessageVersion2019
+                            : Serializer::MessageVersion2009);
+  // Generated UETRs are valid: a third of the transfers without one get one.
+  if constexpr (requires { serializer.SetGenerateUETR(true); })
+    serializer.SetGenerateUETR(seed % 3 == 0);
   SepaPropertyCounts counts;
   EMessages messages;
   for (unsigned long i = 0; i < count; ++i) {
@@ -49,25 +55,28 @@ SepaPropertyCounts Run(
 
 }  // namespace
 
-std::string SepaSchemaPath(RandomDocuments::Kind kind) {
-  return std::string(ORVSEPA_TEST_DATA_DIR) + "/schemas/" +
-         (kind == RandomDocuments::Kind::kCreditTransfer
-              ? "pain.001.001.03.xsd"
-              : "pain.008.001.02.xsd");
+std::string SepaSchemaPath(RandomDocuments::Kind kind, SepaVersion version) {
+  const bool transfer = kind == RandomDocuments::Kind::kCreditTransfer;
+  const char* name =
+      version == SepaVersion::k2019
+          ? (transfer ? "pain.001.001.09.xsd" : "pain.008.001.08.xsd")
+          : (transfer ? "pain.001.001.03.xsd" : "pain.008.001.02.xsd");
+  return std::string(ORVSEPA_TEST_DATA_DIR) + "/schemas/" + name;
 }
 
 SepaPropertyCounts RunSepaProperty(RandomDocuments::Kind kind, uint64_t seed,
                                    unsigned long count,
                                    EMessages::QualityLevel level,
                                    const SepaPropertyFailure& on_failure,
-                                   const SepaPropertyRefusal& on_refusal) {
+                                   const SepaPropertyRefusal& on_refusal,
+                                   SepaVersion version) {
   if (kind == RandomDocuments::Kind::kCreditTransfer) {
     return Run<ECreditTransferSerializerSEPA, ECreditTransferData>(
-        kind, seed, count, level, on_failure, on_refusal,
+        kind, seed, count, level, on_failure, on_refusal, version,
         [](RandomDocuments& random) { return random.CreditTransfer(); });
   }
   return Run<EDirectDebitSerializerSEPA, EDirectDebitData>(
-      kind, seed, count, level, on_failure, on_refusal,
+      kind, seed, count, level, on_failure, on_refusal, version,
       [](RandomDocuments& random) { return random.DirectDebit(); });
 }
 

@@ -35,8 +35,12 @@ using SepaPropertyFailure = std::function<void(
 using SepaPropertyRefusal =
     std::function<void(const EBankingDataValidationMessageCollection&)>;
 
+// The version of the messages written.
+enum class SepaVersion { k2009, k2019 };
+
 // The schema file of a kind's message, under the test data folder.
-std::string SepaSchemaPath(RandomDocuments::Kind kind);
+std::string SepaSchemaPath(RandomDocuments::Kind kind,
+                           SepaVersion version = SepaVersion::k2009);
 
 // Checks count documents of kind from seed at level, writes every document
 // (a host may write at the low level what this one refuses), checks that its
@@ -47,7 +51,8 @@ SepaPropertyCounts RunSepaProperty(
     RandomDocuments::Kind kind, uint64_t seed, unsigned long count,
     EBankingDataValidationMessageCollection::QualityLevel level,
     const SepaPropertyFailure& on_failure = {},
-    const SepaPropertyRefusal& on_refusal = {});
+    const SepaPropertyRefusal& on_refusal = {},
+    SepaVersion version = SepaVersion::k2009);
 
 }  // namespace orvsepa::test
 

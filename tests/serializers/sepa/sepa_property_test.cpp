@@ -14,8 +14,9 @@ using orvsepa::test::RandomDocuments;
 
 constexpr unsigned long kDocuments = 3000;
 
-void ExpectAcceptedFilesValid(RandomDocuments::Kind kind, uint64_t seed,
-                              const char* name) {
+void ExpectAcceptedFilesValid(
+    RandomDocuments::Kind kind, uint64_t seed, const char* name,
+    orvsepa::test::SepaVersion version = orvsepa::test::SepaVersion::k2009) {
   unsigned long reported = 0;
   const orvsepa::test::SepaPropertyCounts counts =
       orvsepa::test::RunSepaProperty(
@@ -27,7 +28,8 @@ void ExpectAcceptedFilesValid(RandomDocuments::Kind kind, uint64_t seed,
                   << "document " << index << " accepted, file refused:\n"
                   << errors << "\n"
                   << file;
-          });
+          },
+          {}, version);
   std::cout << name << ": " << counts.accepted << " of " << counts.documents
             << " accepted at QualityNormal ("
             << 100.0 * static_cast<double>(counts.accepted) /
@@ -51,6 +53,18 @@ TEST(SepaPropertyTest, AcceptedCreditTransfersAreSchemaValid) {
 TEST(SepaPropertyTest, AcceptedDirectDebitsAreSchemaValid) {
   ExpectAcceptedFilesValid(RandomDocuments::Kind::kDirectDebit, 20260102,
                            "direct debits");
+}
+
+TEST(SepaPropertyTest, Accepted2019CreditTransfersAreSchemaValid) {
+  ExpectAcceptedFilesValid(RandomDocuments::Kind::kCreditTransfer, 20260103,
+                           "credit transfers, 2019",
+                           orvsepa::test::SepaVersion::k2019);
+}
+
+TEST(SepaPropertyTest, Accepted2019DirectDebitsAreSchemaValid) {
+  ExpectAcceptedFilesValid(RandomDocuments::Kind::kDirectDebit, 20260104,
+                           "direct debits, 2019",
+                           orvsepa::test::SepaVersion::k2019);
 }
 
 }  // namespace
