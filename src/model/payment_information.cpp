@@ -30,12 +30,8 @@ EPaymentData::CPaymentInformation::CPaymentInformation(
                                     ? other.payment_type_information_->Clone()
                                     : nullptr),
       requested_date_(other.requested_date_),
-      charge_bearer_(other.charge_bearer_) {
-  transactions_.reserve(other.transactions_.size());
-  for (const auto& transaction : other.transactions_) {
-    transactions_.emplace_back(transaction->Clone());
-  }
-}
+      charge_bearer_(other.charge_bearer_),
+      transactions_(other.transactions_) {}
 
 EPaymentData::CPaymentInformation::~CPaymentInformation() = default;
 

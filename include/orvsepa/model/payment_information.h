@@ -19,7 +19,9 @@
 //
 // The block owns its payment type information and its transactions: Add() and
 // SetPaymentTypeInformation() store a Clone() of their argument, the caller
-// keeps its object; copy construction is deep.
+// keeps its object. A copy of the block holds its own copy of everything but
+// the transactions: those are never changed once stored, so the copies share
+// them, which reads the same as a deep copy.
 //
 // A document kind's block implements, besides Clone(), the protected
 // ContextName(): the name of the party the block is known by in the document's
@@ -162,7 +164,10 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation : public IBankingData {
   std::unique_ptr<CPaymentTypeInformation> payment_type_information_;
   BDate requested_date_;
   ChargeBearerCode charge_bearer_;
-  std::vector<std::unique_ptr<const CTransactionInformation>> transactions_;
+  // A stored transaction is never changed, so copies of the block share it
+  // rather than cloning it: a copy still reads as its own, at the cost of a
+  // count instead of a whole transaction.
+  std::vector<std::shared_ptr<const CTransactionInformation>> transactions_;
 };
 
 #endif  // ORVSEPA_MODEL_PAYMENT_INFORMATION_H_
