@@ -111,8 +111,17 @@ void XmlOutput::AppendAttributeValue(std::string_view value) {
 }
 
 void XmlOutput::Indent(unsigned depth) {
-  buffer_ += EInetOStream::kEndOfLine;
-  for (unsigned i = 0; i < depth; ++i) buffer_ += kIndentation;
+  // A line end followed by the indentation of the deepest usual element, of
+  // which one append takes the start; deeper elements add the rest.
+  static const std::string kLineStart = [] {
+    std::string text(EInetOStream::kEndOfLine);
+    for (unsigned i = 0; i < kIndentedDepth; ++i) text += kIndentation;
+    return text;
+  }();
+  const unsigned first = depth < kIndentedDepth ? depth : kIndentedDepth;
+  buffer_.append(kLineStart, 0,
+                 EInetOStream::kEndOfLine.size() + first * kIndentation.size());
+  for (unsigned i = first; i < depth; ++i) buffer_ += kIndentation;
 }
 
 void XmlOutput::SendAll() {

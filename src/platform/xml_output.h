@@ -19,6 +19,8 @@ class XmlOutput {
   // Bytes held before they are sent to the stream.
   static constexpr size_t kChunkSize = 64 * 1024;
   static constexpr std::string_view kIndentation = "  ";
+  // The depth up to which Indent() writes its text in one append.
+  static constexpr unsigned kIndentedDepth = 16;
 
   explicit XmlOutput(EInetOStream* stream) : stream_(stream) {
     buffer_.reserve(kChunkSize * 2);
