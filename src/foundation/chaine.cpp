@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "foundation/windows_1252.h"
@@ -175,7 +176,7 @@ bool HasDotSegment(std::string_view path) {
 
 // Resolves "." and ".." segments; ".." never climbs above the start of the path
 // or its root.
-std::string ResolveDots(const std::string& path) {
+std::string ResolveDots(std::string path) {
   if (!HasDotSegment(path)) return path;
   size_t prefix_length = RootOf(path).size();
   if (prefix_length < path.size() && path[prefix_length] == '\\')
@@ -223,5 +224,5 @@ Chaine Chaine::CombinePath(const Chaine& segment) const {
     if (!IsSeparator(last) && last != ':') joined += '\\';
     joined += seg;
   }
-  return Chaine(ResolveDots(joined));
+  return Chaine(ResolveDots(std::move(joined)));
 }
