@@ -80,9 +80,22 @@ class FileReader {
   }
 
   // The header in record_, its details and its total.
+  // The operation code and issuer number of a detail or total are the
+  // header's: a record of another remise or another issuer would be read
+  // into this one.
+  bool RepeatsHeader(const CfonbRecord& header) {
+    for (const Field field : {kOperationCode, kIssuerNumber}) {
+      if (record_.Get(field) != header.Get(field))
+        return Fail(reason::RepeatDiffers(records_.Number(), field.position,
+                                          record_.Get(field)));
+    }
+    return true;
+  }
+
   bool ReadRemise(Remise& remise) {
     const unsigned int header_number = records_.Number();
     if (!IsUsable(Records::kRecord) || !ReadHeader(remise)) return false;
+    const CfonbRecord header = record_;
     int64_t sum = 0;
     for (;;) {
       const Records::Outcome outcome = records_.Next(record_);
@@ -90,6 +103,8 @@ class FileReader {
         return Fail(reason::MissingTotal(header_number, kTotalCode));
       if (!IsUsable(outcome)) return false;
       const std::string_view code = record_.Get(kRecordCode);
+      if ((code == kDetailCode || code == kTotalCode) && !RepeatsHeader(header))
+        return false;
       if (code == kDetailCode) {
         Operation operation;
         if (!ReadDetail(operation)) return false;
@@ -108,6 +123,10 @@ class FileReader {
   }
 
   bool ReadHeader(Remise& remise) {
+    const std::string_view code = record_.Get(kOperationCode);
+    if (code.find_first_not_of("0123456789") != std::string_view::npos)
+      return Fail(reason::BadOperationCode(records_.Number(),
+                                           kOperationCode.position, code));
     remise.operation_code =
         static_cast<int32_t>(Chaine(record_.Get(kOperationCode)).ToLong());
     remise.issuer_number = Chaine(record_.GetRightAligned(kIssuerNumber));

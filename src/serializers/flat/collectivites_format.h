@@ -67,6 +67,8 @@ static_assert(IsLayout(std::array{collectivites::kName, kBankCode, kBranchCode,
 // The rest of the "09" record.
 namespace total {
 inline constexpr Field kAmount{229, 12};  // the sum of the details, in cents
+// What the total repeats of the header: positions 17 to 66.
+inline constexpr Field kRepeated{kMark.position, kName.End() - kMark.Offset()};
 
 static_assert(IsLayout(std::array{collectivites::kName, kAmount},
                        kRecordLength));

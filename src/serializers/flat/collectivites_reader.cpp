@@ -12,7 +12,7 @@ namespace {
 
 constexpr LongFileLayout kLayout{
     kRecordCode, kSequenceNumber, kHeaderCode,    kDetailCode,
-    kTotalCode,  detail::kAmount, total::kAmount, Field{1, 0}};
+    kTotalCode,  detail::kAmount, total::kAmount, total::kRepeated};
 
 constexpr const char* kEfciFile =
     "Le fichier est au format EFCI, qui ne porte que des virements "

@@ -152,6 +152,13 @@ Chaine BadDate(unsigned int number, size_t position, std::string_view found) {
                         number, position, Quoted(found).c_str());
 }
 
+Chaine BadOperationCode(unsigned int number, size_t position,
+                        std::string_view found) {
+  return Chaine::Format(
+      "Enregistrement %u, position %zu : code op\xE9ration %s incorrect",
+      number, position, Quoted(found).c_str());
+}
+
 Chaine OtherKind(const char* kind, unsigned int number, size_t position,
                  std::string_view code) {
   return Chaine::Format(

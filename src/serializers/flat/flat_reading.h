@@ -95,6 +95,9 @@ Chaine AmountTooLarge(unsigned int number, size_t position,
 Chaine SumTooLarge(unsigned int number);
 // A date field that is no date.
 Chaine BadDate(unsigned int number, size_t position, std::string_view found);
+// An operation code that is not two digits.
+Chaine BadOperationCode(unsigned int number, size_t position,
+                        std::string_view found);
 // A file of the other kind: the code found in record `number`.
 Chaine OtherKind(const char* kind, unsigned int number, size_t position,
                  std::string_view code);

@@ -487,7 +487,9 @@ TEST_F(CollectivitesReaderTest, AppendsToTheBlocksAlreadyHeld) {
   const std::string file = docs::FileOf(WrittenRecords());
   ASSERT_TRUE(Import(file));
   std::vector<std::string> records = WrittenRecords();
-  docs::Overwrite(records[0], 49, "VILLE DE LYON     ");
+  // The total repeats the header.
+  for (size_t record : {0u, 3u})
+    docs::Overwrite(records[record], 49, "VILLE DE LYON     ");
   ASSERT_TRUE(Import(docs::FileOf(records)));
   ASSERT_EQ(document_.PaymentsCount(), 2u);
   EXPECT_EQ(document_.InitiatingParty().Name(), "VILLE DE LYON");

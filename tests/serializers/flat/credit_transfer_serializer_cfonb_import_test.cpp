@@ -185,8 +185,11 @@ TEST_F(CfonbReaderTest, ReadsAmountFields) {
 
 TEST_F(CfonbReaderTest, ReadsHeaderFieldsAsTheyCome) {
   std::string file = WrittenFile(true);
-  OverwriteField(file, 0, 3, "07");
-  OverwriteField(file, 0, 13, "   123");
+  // Every record repeats the header's operation code and issuer number.
+  for (size_t record = 0; record < 4; ++record) {
+    OverwriteField(file, record, 3, "07");
+    OverwriteField(file, record, 13, "   123");
+  }
   OverwriteField(file, 0, 26, "31129");
   OverwriteField(file, 0, 31, "  ACME  ET FILS         ");
   ASSERT_TRUE(Import(file));
@@ -362,6 +365,13 @@ TEST_F(CfonbReaderTest, RefusesWhatItCannotReadWhole) {
        "Enregistrement 1, position 26 : date \"31024\" impossible"},
       {"date of letters", edit(0, 26, "1506X"),
        "Enregistrement 1, position 26 : date \"1506X\" impossible"},
+      {"operation code of a letter", edit(0, 3, "0A"),
+       "Enregistrement 1, position 3 : code op\xE9ration \"0A\" incorrect"},
+      {"detail of another issuer", edit(1, 13, "654321"),
+       "Enregistrement 2, position 13 : \"654321\" ne reprend pas "
+       "l'ent\xEAte"},
+      {"total of another operation", edit(3, 3, "05"),
+       "Enregistrement 4, position 3 : \"05\" ne reprend pas l'ent\xEAte"},
       {"direct debit header", edit(0, 3, "08"),
        "Le fichier contient des pr\xE9l\xE8vements, pas des virements "
        "(enregistrement 1, position 3 : code op\xE9ration \"08\")"},

@@ -119,6 +119,10 @@ TEST(LongFileReaderTest, PublicSectorRefusals) {
         },
         "Enregistrement 4 : le total annonc\xE9 (1234,57 EUR) diff\xE8re de "
         "la somme des op\xE9rations lues (1314,56 EUR)"},
+       {"total of another header",
+        [](std::vector<std::string>& r) { docs::Overwrite(r[3], 49, "AUTRE"); },
+        "Enregistrement 4, position 17 : \"E    300060000112345678901      "
+        "AUTRESA           \" ne reprend pas l'ent\xEAte"},
        {"total of letters",
         [](std::vector<std::string>& r) {
           docs::Overwrite(r[3], 229, "            ");
