@@ -12,6 +12,8 @@
 #include "input_file.h"
 #include "orvsepa/serializers/credit_transfer_serializer.h"
 #include "orvsepa/serializers/direct_debit_serializer.h"
+#include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
+#include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
 #include "orvsepa/validation/quality_level_settings.h"
 #include "sample_documents.h"
 
@@ -26,9 +28,46 @@ struct DemoRun {
   bool failed = false;
 };
 
+// Sets a SEPA serializer to the 2019 message; false for the other formats.
+bool Use2019Message(ECreditTransferSerializer& serializer) {
+  auto* sepa = dynamic_cast<ECreditTransferSerializerSEPA*>(&serializer);
+  if (sepa != nullptr)
+    sepa->SetVersion(ECreditTransferSerializerSEPA::MessageVersion2019);
+  return sepa != nullptr;
+}
+
+bool Use2019Message(EDirectDebitSerializer& serializer) {
+  auto* sepa = dynamic_cast<EDirectDebitSerializerSEPA*>(&serializer);
+  if (sepa != nullptr)
+    sepa->SetVersion(EDirectDebitSerializerSEPA::MessageVersion2019);
+  return sepa != nullptr;
+}
+
 // Checks the document in every format offered for the host's country at the
 // level stored for each, and writes it as DIR/<stem>.<format><extension>
-// where the check allows it.
+// where the check allows it; SEPA in both message versions, the 2019 one as
+// DIR/<stem>.sepa-2019.xml.
+// Checks the document with serializer and writes it as path when the check
+// allows it.
+template <typename Serializer, typename Document>
+void CheckAndWrite(const Console& console, DemoRun& run, Serializer& serializer,
+                   const std::string& name, QualityLevel level,
+                   const std::string& path, const Document& document,
+                   bool read_back) {
+  EBankingDataValidationMessageCollection findings;
+  const bool allowed = serializer.CanExport(document, findings);
+  console.Line("  " + Verdict(name, allowed, level, findings));
+  PrintFindings(console, findings, "    ");
+  if (!allowed) return;
+  if (!serializer.Export(document, *LibraryFileName(path))) {
+    console.Error(path + ": not written: " + serializer.LastError().ToUtf8());
+    run.failed = true;
+    return;
+  }
+  console.Line("    wrote " + path);
+  if (read_back) run.written.push_back(path);
+}
+
 template <typename Serializer, typename Document>
 void WriteInEveryFormat(const Console& console, DemoRun& run,
                         const std::string& stem, const Document& document,
@@ -40,25 +79,19 @@ void WriteInEveryFormat(const Console& console, DemoRun& run,
       console.Line("  " + name + ": not available in this build");
       continue;
     }
-    EBankingDataValidationMessageCollection findings;
-    const bool allowed = serializer->CanExport(document, findings);
     const QualityLevel level =
         EBankingDataQualityLevelSettings::Default().Get(descriptor.FormatId);
-    console.Line("  " + Verdict(name, allowed, level, findings));
-    PrintFindings(console, findings, "    ");
-    if (!allowed) continue;
-    const std::string path = (std::filesystem::path(run.folder) /
-                              (stem + "." + FormatKey(descriptor.FormatId) +
-                               FileExtension(descriptor.FormatId)))
-                                 .string();
-    if (!serializer->Export(document, *LibraryFileName(path))) {
-      console.Error(path +
-                    ": not written: " + serializer->LastError().ToUtf8());
-      run.failed = true;
-      continue;
+    const std::filesystem::path folder(run.folder);
+    CheckAndWrite(console, run, *serializer, name, level,
+                  (folder / (stem + "." + FormatKey(descriptor.FormatId) +
+                             FileExtension(descriptor.FormatId)))
+                      .string(),
+                  document, read_back);
+    if (Use2019Message(*serializer)) {
+      CheckAndWrite(console, run, *serializer, name + " 2019", level,
+                    (folder / (stem + ".sepa-2019.xml")).string(), document,
+                    read_back);
     }
-    console.Line("    wrote " + path);
-    if (read_back) run.written.push_back(path);
   }
 }
 
@@ -155,7 +188,8 @@ const Command kDemoCommand = {
     "a sample direct debit (mandates, one of them amended). Checks each in\n"
     "every format offered, at the quality level stored for the format, prints\n"
     "the findings, and writes it into DIR (default: ./orvsepa-demo) in every\n"
-    "format that accepts it. Then identifies the credit transfer files\n"
+    "format that accepts it, SEPA in both message versions (the 2019 one as\n"
+    "<name>.sepa-2019.xml). Then identifies the credit transfer files\n"
     "written and reads them back.\n"
     "\n"
     "Exit status: 0 when every accepted file was written, 2 when DIR or a\n"

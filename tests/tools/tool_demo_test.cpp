@@ -2,6 +2,8 @@
 // this build has, and the credit transfer files read back.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "orvsepa/serializers/direct_debit_serializer.h"
@@ -66,6 +68,25 @@ TEST_F(ToolDemoTest, SepaTakesBothCreditTransfersWithAWarning) {
                 folder_ + "/credit-transfer.sepa.xml\n"));
   EXPECT_TRUE(Exists("credit-transfer.sepa.xml"));
   EXPECT_TRUE(Exists("salaries.sepa.xml"));
+}
+
+TEST_F(ToolDemoTest, SepaIsWrittenInBothMessageVersions) {
+  if (!Writes(ECreditTransferSerializer::FormatSEPA)) GTEST_SKIP();
+  EXPECT_THAT(run_.out, HasSubstr("    wrote " + folder_ +
+                                  "/credit-transfer.sepa-2019.xml\n"));
+  EXPECT_THAT(run_.out, HasSubstr("/credit-transfer.sepa-2019.xml: SEPA, read "
+                                  "back: 2 blocks, 6 transactions"));
+  for (const char* name :
+       {"credit-transfer.sepa-2019.xml", "salaries.sepa-2019.xml",
+        "direct-debit.sepa-2019.xml"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Exists(name));
+    std::ifstream file(folder_ + "/" + name);
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+    EXPECT_THAT(bytes, ::testing::AnyOf(HasSubstr("pain.001.001.09"),
+                                        HasSubstr("pain.008.001.08")));
+  }
 }
 
 TEST_F(ToolDemoTest, FixedWidthFormatsRefuseTwoBlocksAndTheGermanAccount) {
