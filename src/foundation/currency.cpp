@@ -109,6 +109,9 @@ ECurrency ECurrency::FromText(const Chaine& text) {
     if (i < s.size() && IsDigit(s[i]) && s[i] >= '5') ++fraction;
   }
   const int64_t magnitude = whole * kScale + fraction;
+  // Rounding up 14 nines gives 15 whole digits: beyond the range, as the
+  // amount's own text would read.
+  if (magnitude >= PowerOfTen(kMaxWholeDigits) * kScale) return ECurrency();
   return FromRaw(negative ? -magnitude : magnitude);
 }
 

@@ -32,7 +32,7 @@ class ORVSEPA_EXPORT ECurrency {
   // "," and the decimals; four decimals are kept and a fifth of 5 or more
   // rounds the fourth up. Reading stops at the first character that cannot
   // continue the number; a text without digits gives 0, and so does a whole
-  // part of more than 14 digits.
+  // part of more than 14 digits, before or after the rounding.
   static ECurrency FromText(const Chaine& text);
   // Reads a text that must be an amount as a whole, as files write them: one
   // or more digits, then optionally "." and decimals ("12", "12.5", "0.50",
