@@ -290,6 +290,210 @@ inline constexpr FindingKind kFindingKinds[] = {
      "La longueur de la r\xE9"
      "f\xE9rence de l'ancien mandat fait plus de 35 caract\xE8res",
      "The original mandate identification is longer than 35 characters"},
+    // The SEPA formats: texts in the SEPA character set.
+    {"SEPA.MESSAGE_ID.REFUSED_CHARS", kWarning,
+     "L'identificateur de message contient des caract\xE8res interdits",
+     "The message identification holds characters SEPA refuses"},
+    {"SEPA.BLOCK_ID.REFUSED_CHARS", kWarning,
+     "La r\xE9"
+     "f\xE9rence remise contient des caract\xE8res interdits",
+     "The payment block identification holds characters SEPA refuses"},
+    {"SEPA.NAME.REFUSED_CHARS", kWarning,
+     "Le nom contient des caract\xE8res interdits",
+     "The name holds characters SEPA refuses"},
+    {"SEPA.OTHER_ID.REFUSED_CHARS", kWarning,
+     "L'identificateur contient des caract\xE8res interdits",
+     "The identifier holds characters SEPA refuses"},
+    {"SEPA.OTHER_ID.ISSUER_REFUSED_CHARS", kWarning,
+     "L'\xE9metteur contient des caract\xE8res interdits",
+     "The issuer holds characters SEPA refuses"},
+    {"SEPA.BIRTH_PROVINCE.REFUSED_CHARS", kWarning,
+     "Le d\xE9partement de naisssance contient des caract\xE8res interdits",
+     "The province of birth holds characters SEPA refuses"},
+    {"SEPA.BIRTH_CITY.REFUSED_CHARS", kWarning,
+     "La ville de naissance contient des caract\xE8res interdits",
+     "The city of birth holds characters SEPA refuses"},
+    {"SEPA.BIRTH_COUNTRY.REFUSED_CHARS", kWarning,
+     "Le pays de naissance contient des caract\xE8res interdits",
+     "The country of birth holds characters SEPA refuses"},
+    {"SEPA.REMITTANCE.REFUSED_CHARS", kWarning,
+     "Le libell\xE9 contient des caract\xE8res interdits",
+     "The remittance text holds characters SEPA refuses"},
+    {"SEPA.DD.IDENTIFIER.REFUSED_CHARS", kWarning,
+     "L'identifiant contient des caract\xE8res interdits",
+     "The identification holds characters SEPA refuses"},
+    // The SEPA formats: converted texts empty or beyond their bound.
+    {"SEPA.MESSAGE_ID.NOTHING_LEFT", kError,
+     "La r\xE9"
+     "f\xE9rence du message ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the message identification is left in the SEPA characters"},
+    {"SEPA.MESSAGE_ID.TOO_LONG", kError,
+     "La r\xE9"
+     "f\xE9rence du message fait plus de 35 caract\xE8res",
+     "The message identification is longer than 35 characters"},
+    {"SEPA.BLOCK_ID.NOTHING_LEFT", kError,
+     "La r\xE9"
+     "f\xE9rence remise ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the payment block identification is left in the SEPA "
+     "characters"},
+    {"SEPA.INSTRUCTION_ID.NOTHING_LEFT", kError,
+     "La r\xE9"
+     "f\xE9rence de l'op\xE9ration ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the instruction identification is left in the SEPA "
+     "characters"},
+    {"SEPA.END_TO_END_ID.NOTHING_LEFT", kError,
+     "La r\xE9"
+     "f\xE9rence bout-en-bout ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the end-to-end identification is left in the SEPA "
+     "characters"},
+    {"SEPA.REMITTANCE.NOTHING_LEFT", kError,
+     "Le motif de paiement ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the remittance text is left in the SEPA characters"},
+    {"SEPA.MANDATE_ID.NOTHING_LEFT", kError,
+     "L'identificateur du mandat ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the mandate identification is left in the SEPA characters"},
+    {"SEPA.NAME.NOTHING_LEFT", kError,
+     "Le nom ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the name is left in the SEPA characters"},
+    {"SEPA.NAME.TOO_LONG", kError, "Le nom fait plus de 140 caract\xE8res",
+     "The name is longer than 140 characters"},
+    {"SEPA.OTHER_ID.NOTHING_LEFT", kError,
+     "L'identificateur ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the identifier is left in the SEPA characters"},
+    {"SEPA.OTHER_ID.ISSUER_NOTHING_LEFT", kError,
+     "L'\xE9metteur ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the issuer is left in the SEPA characters"},
+    {"SEPA.BIRTH_PROVINCE.NOTHING_LEFT", kError,
+     "Le champ province ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the province of birth is left in the SEPA characters"},
+    {"SEPA.BIRTH_CITY.NOTHING_LEFT", kError,
+     "La ville de naissance ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the city of birth is left in the SEPA characters"},
+    {"SEPA.ADDRESS.DEPARTMENT.NOTHING_LEFT", kError,
+     "Le champ service de l'adresse ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the department is left in the SEPA characters"},
+    {"SEPA.ADDRESS.SUB_DEPARTMENT.NOTHING_LEFT", kError,
+     "Le champ sous-service de l'adresse ne contient aucun caract\xE8re "
+     "accept\xE9",
+     "Nothing of the sub-department is left in the SEPA characters"},
+    {"SEPA.ADDRESS.STREET.NOTHING_LEFT", kError,
+     "Le champ rue de l'adresse ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the street name is left in the SEPA characters"},
+    {"SEPA.ADDRESS.BUILDING_NUMBER.NOTHING_LEFT", kError,
+     "Le champ num\xE9ro de l'adresse ne contient aucun caract\xE8re "
+     "accept\xE9",
+     "Nothing of the building number is left in the SEPA characters"},
+    {"SEPA.ADDRESS.BUILDING_NAME.NOTHING_LEFT", kError,
+     "Le champ b\xE2timent de l'adresse ne contient aucun caract\xE8re "
+     "accept\xE9",
+     "Nothing of the building name is left in the SEPA characters"},
+    {"SEPA.ADDRESS.FLOOR.NOTHING_LEFT", kError,
+     "Le champ \xE9tage de l'adresse ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the floor is left in the SEPA characters"},
+    {"SEPA.ADDRESS.POST_BOX.NOTHING_LEFT", kError,
+     "Le champ bo\xEEte postale de l'adresse ne contient aucun caract\xE8re "
+     "accept\xE9",
+     "Nothing of the post box is left in the SEPA characters"},
+    {"SEPA.ADDRESS.ROOM.NOTHING_LEFT", kError,
+     "Le champ pi\xE8"
+     "ce de l'adresse ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the room is left in the SEPA characters"},
+    {"SEPA.ADDRESS.POST_CODE.NOTHING_LEFT", kError,
+     "Le champ code postal de l'adresse ne contient aucun caract\xE8re "
+     "accept\xE9",
+     "Nothing of the post code is left in the SEPA characters"},
+    {"SEPA.ADDRESS.TOWN.NOTHING_LEFT", kError,
+     "Le champ ville de l'adresse ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the town name is left in the SEPA characters"},
+    {"SEPA.ADDRESS.TOWN_LOCATION.NOTHING_LEFT", kError,
+     "Le champ lieu-dit de l'adresse ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the town location name is left in the SEPA characters"},
+    {"SEPA.ADDRESS.DISTRICT.NOTHING_LEFT", kError,
+     "Le champ quartier de l'adresse ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of the district name is left in the SEPA characters"},
+    {"SEPA.ADDRESS.SUBDIVISION.NOTHING_LEFT", kError,
+     "Le champ subdivision du pays de l'adresse ne contient aucun caract\xE8re "
+     "accept\xE9",
+     "Nothing of the country subdivision is left in the SEPA characters"},
+    {"SEPA.ADDRESS.LINE.NOTHING_LEFT", kError,
+     "Une ligne d'adresse ne contient aucun caract\xE8re accept\xE9",
+     "Nothing of an address line is left in the SEPA characters"},
+    // The SEPA formats: what the schemas and the banks accept.
+    {"SEPA.DOC.NO_BLOCK", kError, "Le document ne contient aucune remise",
+     "The document holds no payment block"},
+    {"SEPA.BLOCK.NO_TRANSACTION", kError,
+     "La remise ne contient aucune transaction",
+     "The payment block holds no transaction"},
+    {"SEPA.BLOCK_ID.MISSING", kError,
+     "La r\xE9"
+     "f\xE9rence remise est vide",
+     "The payment block identification is empty"},
+    {"SEPA.DEBTOR_BIC.MISSING", kWarning,
+     "Le BIC du d\xE9"
+     "biteur n'est pas renseign\xE9",
+     "The debtor's BIC is not given"},
+    {"SEPA.CREDITOR_BIC.MISSING", kWarning,
+     "Le BIC du cr\xE9"
+     "diteur n'est pas renseign\xE9",
+     "The creditor's BIC is not given"},
+    {"SEPA.DEBTOR_BIC.INVALID", kError,
+     "Le BIC du d\xE9"
+     "biteur n'est pas valide",
+     "The debtor's BIC is not valid"},
+    {"SEPA.CREDITOR_BIC.INVALID", kError,
+     "Le BIC du cr\xE9"
+     "diteur n'est pas valide",
+     "The creditor's BIC is not valid"},
+    {"SEPA.ORGANISATION_BIC.INVALID", kError,
+     "Le BIC de l'organisation n'est pas valide",
+     "The organisation's BIC is not valid"},
+    {"SEPA.SCHEME.UNKNOWN_KIND", kError,
+     "Le type d'identifiant n'est ni un code ni un type propri\xE9taire",
+     "The kind of identifier is neither a code nor a proprietary kind"},
+    {"SEPA.IDENTIFICATION.UNKNOWN_KIND", kError,
+     "L'identification n'est ni celle d'une organisation ni celle d'une "
+     "personne",
+     "The identification is neither an organisation's nor a person's"},
+    {"SEPA.CT.AMOUNT.UNSUPPORTED_KIND", kError,
+     "Le type de montant n'est pas pris en charge",
+     "This kind of amount is not supported"},
+    {"SEPA.DD.ICS.MISSING", kError,
+     "L'identifiant cr\xE9"
+     "diteur (ICS) n'est pas renseign\xE9",
+     "The creditor identifier (ICS) is not given"},
+    {"SEPA.DD.ICS.INVALID", kError,
+     "L'identifiant cr\xE9"
+     "diteur (ICS) n'est pas valide",
+     "The creditor identifier (ICS) is not valid"},
+    {"SEPA.DD.ORIGINAL_ICS.INVALID", kError,
+     "L'ancien identifiant cr\xE9"
+     "diteur (ICS) n'est pas valide",
+     "The original creditor identifier (ICS) is not valid"},
+    {"SEPA.ADDRESS.UNSTRUCTURED.ENDING", kWarning,
+     "L'adresse non structur\xE9"
+     "e sera refus\xE9"
+     "e \xE0 partir du %s",
+     "An unstructured address will be refused from %s"},
+    {"SEPA.ADDRESS.UNSTRUCTURED.REFUSED", kError,
+     "L'adresse non structur\xE9"
+     "e n'est plus accept\xE9"
+     "e : indiquer la ville et le pays",
+     "An unstructured address is no longer accepted: give the town and the "
+     "country"},
+    {"SEPA.ADDRESS.2019_ELEMENTS_DROPPED", kWarning,
+     "B\xE2timent, \xE9tage, bo\xEEte postale, pi\xE8"
+     "ce, lieu-dit et quartier ne seront pas envoy\xE9s en version 2009",
+     "Building name, floor, post box, room, town location and district are "
+     "not sent in the 2009 version"},
+    {"SEPA.ADDRESS.INITIATING_PARTY_DROPPED", kWarning,
+     "L'adresse du donneur d'ordre n'est pas envoy\xE9"
+     "e",
+     "The initiating party's address is not sent"},
+    {"SEPA.ADDRESS.DEBTOR_REQUIRED", kError,
+     "L'adresse du d\xE9"
+     "biteur est obligatoire entre l'EEE et un pays SEPA hors EEE",
+     "The debtor's address is required between the EEA and a SEPA country "
+     "outside it"},
 };
 
 // The kind of the code; a code that is not in the catalogue does not compile.

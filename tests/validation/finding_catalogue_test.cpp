@@ -9,6 +9,8 @@
 
 #include "orvsepa/foundation/process_dictionary.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
+#include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
 #include "support/random_documents.h"
 
 namespace {
@@ -162,6 +164,34 @@ TEST(FindingCatalogue, TheModelChecksEmitOnlyCatalogueCodes) {
       ExpectCatalogueFindings(messages);
     }
   }
+}
+
+// The export checks of a format over random documents of its kind, in both
+// message versions.
+template <typename Serializer, typename Document>
+void ExpectExportCatalogueFindings(
+    std::unique_ptr<Document> (orvsepa::test::RandomDocuments::*make)()) {
+  orvsepa::test::RandomDocuments random(21);
+  for (auto version :
+       {Serializer::MessageVersion2009, Serializer::MessageVersion2019}) {
+    Serializer serializer;
+    serializer.SetVersion(version);
+    for (int i = 0; i < 300; ++i) {
+      const std::unique_ptr<Document> document = (random.*make)();
+      EBankingDataValidationMessageCollection messages;
+      static_cast<void>(serializer.CanExport(
+          *document, messages,
+          EBankingDataValidationMessageCollection::QualityStrict));
+      ExpectCatalogueFindings(messages);
+    }
+  }
+}
+
+TEST(FindingCatalogue, TheSepaChecksEmitOnlyCatalogueCodes) {
+  ExpectExportCatalogueFindings<ECreditTransferSerializerSEPA>(
+      &orvsepa::test::RandomDocuments::CreditTransfer);
+  ExpectExportCatalogueFindings<EDirectDebitSerializerSEPA>(
+      &orvsepa::test::RandomDocuments::DirectDebit);
 }
 
 }  // namespace

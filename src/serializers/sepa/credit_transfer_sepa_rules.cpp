@@ -5,6 +5,10 @@
 #include "serializers/sepa/sepa_address_checks.h"
 #include "serializers/sepa/sepa_checks.h"
 #include "serializers/sepa/sepa_schema_rules.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Finding;
+using orvsepa::validation::Report;
 
 namespace {
 
@@ -71,7 +75,7 @@ void CheckTransfer(const ETransfer& transfer, EMessages& messages,
   // Only an instructed amount has an XML form.
   if (transfer.Amount().Value() &&
       !dynamic_cast<const EInstructedAmount*>(transfer.Amount().Value()))
-    messages.AddError("Le type de montant n'est pas pris en charge", context);
+    Report(messages, "SEPA.CT.AMOUNT.UNSUPPORTED_KIND", context);
   if (const auto* ultimate = transfer.UltimateDebtor()) {
     static_cast<void>(orvsepa::sepa::CheckParty(
         *ultimate, messages, level,

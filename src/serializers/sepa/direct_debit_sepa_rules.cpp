@@ -10,6 +10,10 @@
 #include "serializers/sepa/sepa_address_checks.h"
 #include "serializers/sepa/sepa_checks.h"
 #include "serializers/sepa/sepa_schema_rules.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Finding;
+using orvsepa::validation::Report;
 
 namespace {
 
@@ -20,25 +24,18 @@ using EDebit = EPayment::CDirectDebitTransactionInformation;
 using ESchemeIdentification = EPayment::CCreditorSchemeIdentification;
 using EMandate = EDebit::CDirectDebitTransaction::CMandateRelatedInformation;
 
-constexpr const char kMissingIcs[] =
-    "L'identifiant cr\xE9"
-    "diteur (ICS) n'est pas renseign\xE9";
-constexpr const char kInvalidIcs[] =
-    "L'identifiant cr\xE9"
-    "diteur (ICS) n'est pas valide";
-constexpr const char kInvalidOriginalIcs[] =
-    "L'ancien identifiant cr\xE9"
-    "diteur (ICS) n'est pas valide";
+constexpr Finding kMissingIcs = "SEPA.DD.ICS.MISSING";
+constexpr Finding kInvalidIcs = "SEPA.DD.ICS.INVALID";
+constexpr Finding kInvalidOriginalIcs = "SEPA.DD.ORIGINAL_ICS.INVALID";
 constexpr size_t kMaxNameLength = 70;
-constexpr const char kNameTooLong[] = "Le nom fait plus de 70 caract\xE8res";
-constexpr const char kRefusedIdentifier[] =
-    "L'identifiant contient des caract\xE8res interdits";
+constexpr Finding kNameTooLong = "PARTY.NAME.TOO_LONG";
+constexpr Finding kRefusedIdentifier = "SEPA.DD.IDENTIFIER.REFUSED_CHARS";
 
 // The bank refuses a creditor identifier whose check digits are wrong.
-void CheckIcs(const Chaine& ics, const char* invalid, EMessages& messages,
+void CheckIcs(const Chaine& ics, Finding invalid, EMessages& messages,
               const Chaine& context) {
   if (!orvsepa::IsValidCreditorIdentifier(ics.View()))
-    messages.AddError(invalid, context);
+    Report(messages, invalid, context);
 }
 
 // The original creditor identifier of an amendment, when the file carries
@@ -68,7 +65,7 @@ void CheckSchemeIdentification(const ESchemeIdentification& scheme,
                                EMessages::QualityLevel level,
                                const Chaine& context, bool block_ics) {
   if (scheme.Name().Length() > kMaxNameLength)
-    messages.AddError(kNameTooLong, context);
+    Report(messages, kNameTooLong, context);
   const auto* identification = scheme.Identification();
   const bool missing_ics_reported =
       block_ics && scheme.ICS().IsEmpty() && scheme.IsIdentificationPrivate();
@@ -110,10 +107,10 @@ void CheckReferences(const EDebit& debit, EMessages& messages,
   const auto& references = debit.PaymentIdentification();
   const Chaine& instruction = references.InstructionIdentification();
   if (!EPaymentSerializerTools::IsSEPAAcceptedChars(instruction))
-    messages.AddWarning(kRefusedIdentifier, context);
+    Report(messages, kRefusedIdentifier, context);
   if (!EPaymentSerializerTools::IsSEPAAcceptedChars(
           references.EndToEndIdentification()))
-    messages.AddWarning(kRefusedIdentifier, context);
+    Report(messages, kRefusedIdentifier, context);
 }
 
 // The addresses of the parties of a debit, at the collection date of its
@@ -185,7 +182,7 @@ void CheckPayment(const EPayment& payment, const AddressRules& rules,
                   EMessages& messages, EMessages::QualityLevel level,
                   const Chaine& context) {
   if (payment.ICS().IsEmpty()) {
-    messages.AddError(kMissingIcs, context);
+    Report(messages, kMissingIcs, context);
   } else {
     CheckIcs(payment.ICS(), kInvalidIcs, messages, context);
   }

@@ -8,6 +8,10 @@
 #include "orvsepa/model/party.h"
 #include "orvsepa/model/postal_address.h"
 #include "serializers/sepa/sepa_schema_rules.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Finding;
+using orvsepa::validation::Report;
 
 namespace orvsepa::sepa {
 namespace {
@@ -42,72 +46,59 @@ struct WrittenElement {
   WrittenText text;
 };
 
-#define ORVSEPA_NOTHING_LEFT(field) \
-  "Le champ " field " de l'adresse ne contient aucun caract\xE8re accept\xE9"
-
 const WrittenElement kWrittenElements[] = {
     {&EPostalAddress::Department,
      false,
-     {70, true, ORVSEPA_NOTHING_LEFT("service"),
-      "Le champ service fait plus de 70 caract\xE8res"}},
+     {70, true, "SEPA.ADDRESS.DEPARTMENT.NOTHING_LEFT",
+      "ADDRESS.DEPARTMENT.TOO_LONG"}},
     {&EPostalAddress::SubDepartment,
      false,
-     {70, true, ORVSEPA_NOTHING_LEFT("sous-service"),
-      "Le champ sous-service fait plus de 70 caract\xE8res"}},
+     {70, true, "SEPA.ADDRESS.SUB_DEPARTMENT.NOTHING_LEFT",
+      "ADDRESS.SUB_DEPARTMENT.TOO_LONG"}},
     {&EPostalAddress::StreetName,
      false,
-     {70, true, ORVSEPA_NOTHING_LEFT("rue"),
-      "Le champ rue fait plus de 70 caract\xE8res"}},
+     {70, true, "SEPA.ADDRESS.STREET.NOTHING_LEFT", "ADDRESS.STREET.TOO_LONG"}},
     {&EPostalAddress::BuildingNumber,
      false,
-     {16, true, ORVSEPA_NOTHING_LEFT("num\xE9ro"),
-      "Le champ num\xE9ro fait plus de 16 caract\xE8res"}},
+     {16, true, "SEPA.ADDRESS.BUILDING_NUMBER.NOTHING_LEFT",
+      "ADDRESS.BUILDING_NUMBER.TOO_LONG"}},
     {&EPostalAddress::BuildingName,
      true,
-     {35, true, ORVSEPA_NOTHING_LEFT("b\xE2timent"),
-      "Le champ b\xE2timent fait plus de 35 caract\xE8res"}},
+     {35, true, "SEPA.ADDRESS.BUILDING_NAME.NOTHING_LEFT",
+      "ADDRESS.BUILDING_NAME.TOO_LONG"}},
     {&EPostalAddress::Floor,
      true,
-     {70, true, ORVSEPA_NOTHING_LEFT("\xE9tage"),
-      "Le champ \xE9tage fait plus de 70 caract\xE8res"}},
+     {70, true, "SEPA.ADDRESS.FLOOR.NOTHING_LEFT", "ADDRESS.FLOOR.TOO_LONG"}},
     {&EPostalAddress::PostBox,
      true,
-     {16, true, ORVSEPA_NOTHING_LEFT("bo\xEEte postale"),
-      "Le champ bo\xEEte postale fait plus de 16 caract\xE8res"}},
+     {16, true, "SEPA.ADDRESS.POST_BOX.NOTHING_LEFT",
+      "ADDRESS.POST_BOX.TOO_LONG"}},
     {&EPostalAddress::Room,
      true,
-     {70, true,
-      ORVSEPA_NOTHING_LEFT("pi\xE8"
-                           "ce"),
-      "Le champ pi\xE8"
-      "ce fait plus de 70 caract\xE8res"}},
+     {70, true, "SEPA.ADDRESS.ROOM.NOTHING_LEFT", "ADDRESS.ROOM.TOO_LONG"}},
     {&EPostalAddress::PostCode,
      false,
-     {16, true, ORVSEPA_NOTHING_LEFT("code postal"),
-      "Le champ code postal fait plus de 16 caract\xE8res"}},
+     {16, true, "SEPA.ADDRESS.POST_CODE.NOTHING_LEFT",
+      "ADDRESS.POST_CODE.TOO_LONG"}},
     {&EPostalAddress::TownName,
      false,
-     {35, true, ORVSEPA_NOTHING_LEFT("ville"),
-      "Le champ ville fait plus de 35 caract\xE8res"}},
+     {35, true, "SEPA.ADDRESS.TOWN.NOTHING_LEFT", "ADDRESS.TOWN.TOO_LONG"}},
     {&EPostalAddress::TownLocationName,
      true,
-     {35, true, ORVSEPA_NOTHING_LEFT("lieu-dit"),
-      "Le champ lieu-dit fait plus de 35 caract\xE8res"}},
+     {35, true, "SEPA.ADDRESS.TOWN_LOCATION.NOTHING_LEFT",
+      "ADDRESS.TOWN_LOCATION.TOO_LONG"}},
     {&EPostalAddress::DistrictName,
      true,
-     {35, true, ORVSEPA_NOTHING_LEFT("quartier"),
-      "Le champ quartier fait plus de 35 caract\xE8res"}},
+     {35, true, "SEPA.ADDRESS.DISTRICT.NOTHING_LEFT",
+      "ADDRESS.DISTRICT.TOO_LONG"}},
     {&EPostalAddress::CountrySubDivision,
      false,
-     {35, true, ORVSEPA_NOTHING_LEFT("subdivision du pays"),
-      "Le champ subdivision du pays fait plus de 35 caract\xE8res"}},
+     {35, true, "SEPA.ADDRESS.SUBDIVISION.NOTHING_LEFT",
+      "ADDRESS.SUBDIVISION.TOO_LONG"}},
 };
 
-#undef ORVSEPA_NOTHING_LEFT
-
-const WrittenText kWrittenLine = {
-    70, true, "Une ligne d'adresse ne contient aucun caract\xE8re accept\xE9",
-    "Une ligne d'adresse fait plus de 70 caract\xE8res"};
+const WrittenText kWrittenLine = {70, true, "SEPA.ADDRESS.LINE.NOTHING_LEFT",
+                                  "ADDRESS.LINE.TOO_LONG"};
 
 void CheckWrittenAddress(const EPostalAddress& address,
                          bool carries_2019_elements, EMessages& messages,
@@ -190,35 +181,21 @@ void CheckPartyAddress(const EPaymentData::CNamedParty& party,
     const BDate date =
         payment_date.IsEmpty() ? BDate(BDate::SelectorToday) : payment_date;
     if (date < rules.unstructured_end) {
-      messages.AddWarning(
-          Chaine::Format("L'adresse non structur\xE9"
-                         "e sera refus\xE9"
-                         "e \xE0 partir du %s",
-                         rules.unstructured_end.Format("dd/MM/yyyy").c_str()),
-          context);
+      Report(messages, "SEPA.ADDRESS.UNSTRUCTURED.ENDING", context,
+             rules.unstructured_end.Format("dd/MM/yyyy").c_str());
     } else {
-      messages.AddError(
-          "L'adresse non structur\xE9"
-          "e n'est plus accept\xE9"
-          "e : indiquer la ville et le pays",
-          context);
+      Report(messages, "SEPA.ADDRESS.UNSTRUCTURED.REFUSED", context);
     }
   }
   if (!rules.carries_2019_elements && address->HasElementsOf2019())
-    messages.AddWarning(
-        "B\xE2timent, \xE9tage, bo\xEEte postale, pi\xE8"
-        "ce, lieu-dit et quartier ne seront pas envoy\xE9s en version 2009",
-        context);
+    Report(messages, "SEPA.ADDRESS.2019_ELEMENTS_DROPPED", context);
 }
 
 void CheckAddressNotSent(const EPaymentData::CNamedParty& party,
                          EMessages& messages, const Chaine& party_context) {
   const EPostalAddress* address = party.PostalAddress();
   if (address && !address->IsEmpty())
-    messages.AddWarning(
-        "L'adresse du donneur d'ordre n'est pas envoy\xE9"
-        "e",
-        party_context);
+    Report(messages, "SEPA.ADDRESS.INITIATING_PARTY_DROPPED", party_context);
 }
 
 Chaine BankCountry(const EBIC& bic, const EIBAN& iban) {
@@ -242,10 +219,7 @@ void CheckDebtorAddressPresent(const EPaymentData::CNamedParty& debtor,
                                const Chaine& debtor_context) {
   const EPostalAddress* address = debtor.PostalAddress();
   if (!address || address->IsEmpty())
-    messages.AddError(
-        "L'adresse du d\xE9"
-        "biteur est obligatoire entre l'EEE et un pays SEPA hors EEE",
-        debtor_context);
+    Report(messages, "SEPA.ADDRESS.DEBTOR_REQUIRED", debtor_context);
 }
 
 }  // namespace orvsepa::sepa

@@ -2,6 +2,10 @@
 
 #include "orvsepa/serializers/payment_serializer_tools.h"
 #include "serializers/sepa/sepa_schema_rules.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Finding;
+using orvsepa::validation::Report;
 
 namespace orvsepa::sepa {
 namespace {
@@ -12,19 +16,17 @@ bool Accepted(const Chaine& text) {
   return EPaymentSerializerTools::IsSEPAAcceptedChars(text);
 }
 
-void WarnIfRefused(const Chaine& text, const char* description,
-                   EMessages& messages, const Chaine& context) {
-  if (!Accepted(text)) messages.AddWarning(description, context);
+void WarnIfRefused(const Chaine& text, Finding description, EMessages& messages,
+                   const Chaine& context) {
+  if (!Accepted(text)) Report(messages, description, context);
 }
 
 void CheckOther(
     const EPaymentData::CIdentification::COtherIdentification& other,
     EMessages& messages, const Chaine& context) {
-  WarnIfRefused(other.Identification(),
-                "L'identificateur contient des caract\xE8res interdits",
-                messages, context);
-  WarnIfRefused(other.Issuer(),
-                "L'\xE9metteur contient des caract\xE8res interdits", messages,
+  WarnIfRefused(other.Identification(), "SEPA.OTHER_ID.REFUSED_CHARS", messages,
+                context);
+  WarnIfRefused(other.Issuer(), "SEPA.OTHER_ID.ISSUER_REFUSED_CHARS", messages,
                 context);
 }
 
@@ -49,8 +51,7 @@ Chaine TransactionContext(const Chaine& block, const Chaine& party_name,
 bool CheckParty(const EPaymentData::CIdentifiedParty& party,
                 EMessages& messages, EMessages::QualityLevel level,
                 const Chaine& context) {
-  WarnIfRefused(party.Name(), "Le nom contient des caract\xE8res interdits",
-                messages, context);
+  WarnIfRefused(party.Name(), "SEPA.NAME.REFUSED_CHARS", messages, context);
   if (const EPaymentData::CIdentification* identification =
           party.Identification()) {
     static_cast<void>(
@@ -69,15 +70,11 @@ bool CheckIdentification(const EPaymentData::CIdentification& identification,
           &identification);
   if (person) {
     const auto& birth = person->DateAndPlaceOfBirth();
-    WarnIfRefused(birth.ProvinceOfBirth(),
-                  "Le d\xE9partement de naisssance contient des caract\xE8res "
-                  "interdits",
+    WarnIfRefused(birth.ProvinceOfBirth(), "SEPA.BIRTH_PROVINCE.REFUSED_CHARS",
                   messages, context);
-    WarnIfRefused(birth.CityOfBirth(),
-                  "La ville de naissance contient des caract\xE8res interdits",
+    WarnIfRefused(birth.CityOfBirth(), "SEPA.BIRTH_CITY.REFUSED_CHARS",
                   messages, context);
-    WarnIfRefused(birth.CountryOfBirth(),
-                  "Le pays de naissance contient des caract\xE8res interdits",
+    WarnIfRefused(birth.CountryOfBirth(), "SEPA.BIRTH_COUNTRY.REFUSED_CHARS",
                   messages, context);
     if (const auto* other = person->Other())
       CheckOther(*other, messages, context);
@@ -87,10 +84,8 @@ bool CheckIdentification(const EPaymentData::CIdentification& identification,
 
 void CheckMessageIdentification(const EPaymentData& data, EMessages& messages,
                                 const Chaine& context) {
-  WarnIfRefused(
-      data.MessageIdentification(),
-      "L'identificateur de message contient des caract\xE8res interdits",
-      messages, context);
+  WarnIfRefused(data.MessageIdentification(), "SEPA.MESSAGE_ID.REFUSED_CHARS",
+                messages, context);
 }
 
 void CheckPaymentInformationIdentification(
@@ -98,16 +93,10 @@ void CheckPaymentInformationIdentification(
     const Chaine& context) {
   const Chaine& identification = payment.PaymentInformationIdentification();
   if (identification.IsEmpty()) {
-    messages.AddError(
-        "La r\xE9"
-        "f\xE9rence remise est vide",
-        context);
+    Report(messages, "SEPA.BLOCK_ID.MISSING", context);
   } else {
-    WarnIfRefused(identification,
-                  "La r\xE9"
-                  "f\xE9rence remise contient des caract\xE8res "
-                  "interdits",
-                  messages, context);
+    WarnIfRefused(identification, "SEPA.BLOCK_ID.REFUSED_CHARS", messages,
+                  context);
   }
 }
 
@@ -115,17 +104,15 @@ void CheckAgentBIC(const EBIC& bic, AgentOf owner, EMessages& messages,
                    const Chaine& context) {
   const bool debtor = owner == AgentOf::kDebtor;
   if (bic.IsEmpty()) {
-    messages.AddWarning(debtor ? "Le BIC du d\xE9"
-                                 "biteur n'est pas renseign\xE9"
-                               : "Le BIC du cr\xE9"
-                                 "diteur n'est pas renseign\xE9",
-                        context);
+    Report(messages,
+           debtor ? Finding("SEPA.DEBTOR_BIC.MISSING")
+                  : Finding("SEPA.CREDITOR_BIC.MISSING"),
+           context);
   } else if (!bic.IsValid()) {
-    messages.AddError(debtor ? "Le BIC du d\xE9"
-                               "biteur n'est pas valide"
-                             : "Le BIC du cr\xE9"
-                               "diteur n'est pas valide",
-                      context);
+    Report(messages,
+           debtor ? Finding("SEPA.DEBTOR_BIC.INVALID")
+                  : Finding("SEPA.CREDITOR_BIC.INVALID"),
+           context);
   }
 }
 
@@ -145,9 +132,8 @@ void CheckRemittanceTexts(const ETransaction& transaction, EMessages& messages,
     const auto* text =
         dynamic_cast<const EUnstructured*>(remittance->Information(i));
     if (text)
-      WarnIfRefused(text->Data(),
-                    "Le libell\xE9 contient des caract\xE8res interdits",
-                    messages, context);
+      WarnIfRefused(text->Data(), "SEPA.REMITTANCE.REFUSED_CHARS", messages,
+                    context);
   }
 }
 

@@ -7,6 +7,10 @@
 #include "orvsepa/model/scheme_name.h"
 #include "orvsepa/model/transaction_information.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
+#include "validation/finding_catalogue.h"
+
+using orvsepa::validation::Finding;
+using orvsepa::validation::Report;
 
 namespace orvsepa::sepa {
 namespace {
@@ -19,18 +23,15 @@ constexpr size_t kMax35 = 35;
 constexpr size_t kMax140 = 140;
 
 const WrittenText kOtherIdentificationText = {
-    kMax35, true, "L'identificateur ne contient aucun caract\xE8re accept\xE9",
-    "L'identificateur fait plus de 35 caract\xE8res"};
-const WrittenText kIssuerText = {
-    kMax35, true, "L'\xE9metteur ne contient aucun caract\xE8re accept\xE9",
-    "Le champ \xE9metteur fait plus de 35 caract\xE8res"};
-const WrittenText kProvinceText = {
-    kMax35, true, "Le champ province ne contient aucun caract\xE8re accept\xE9",
-    "Le champ province fait plus de 35 caract\xE8res"};
-const WrittenText kCityText = {
-    kMax35, true,
-    "La ville de naissance ne contient aucun caract\xE8re accept\xE9",
-    "Le champ ville fait plus de 35 caract\xE8res"};
+    kMax35, true, "SEPA.OTHER_ID.NOTHING_LEFT", "PARTY.OTHER_ID.TOO_LONG"};
+const WrittenText kIssuerText = {kMax35, true,
+                                 "SEPA.OTHER_ID.ISSUER_NOTHING_LEFT",
+                                 "PARTY.OTHER_ID.ISSUER_TOO_LONG"};
+const WrittenText kProvinceText = {kMax35, true,
+                                   "SEPA.BIRTH_PROVINCE.NOTHING_LEFT",
+                                   "PARTY.BIRTH_PROVINCE.TOO_LONG"};
+const WrittenText kCityText = {kMax35, true, "SEPA.BIRTH_CITY.NOTHING_LEFT",
+                               "PARTY.BIRTH_CITY.TOO_LONG"};
 
 void CheckWrittenOther(const EOther& other, EMessages& messages,
                        const Chaine& context) {
@@ -40,9 +41,7 @@ void CheckWrittenOther(const EOther& other, EMessages& messages,
   const EOther::CSchemeName* scheme = other.SchemeName();
   if (scheme && !dynamic_cast<const EOther::CSchemeNameCode*>(scheme) &&
       !dynamic_cast<const EOther::CSchemeNameProprietary*>(scheme))
-    messages.AddError(
-        "Le type d'identifiant n'est ni un code ni un type propri\xE9taire",
-        context);
+    Report(messages, "SEPA.SCHEME.UNKNOWN_KIND", context);
   CheckWrittenText(other.Issuer(), kIssuerText, messages, context);
 }
 
@@ -62,7 +61,7 @@ void CheckWrittenOrganisation(
     EMessages& messages, const Chaine& context) {
   const EBIC& bic = organisation.BIC();
   if (!bic.IsEmpty() && !bic.IsValid())
-    messages.AddError("Le BIC de l'organisation n'est pas valide", context);
+    Report(messages, "SEPA.ORGANISATION_BIC.INVALID", context);
   if (const EOther* other = organisation.Other())
     CheckWrittenOther(*other, messages, context);
 }
@@ -79,69 +78,46 @@ void CheckWrittenIdentification(
                      &identification)) {
     CheckWrittenPerson(*person, messages, context);
   } else {
-    messages.AddError(
-        "L'identification n'est ni celle d'une organisation ni celle d'une "
-        "personne",
-        context);
+    Report(messages, "SEPA.IDENTIFICATION.UNKNOWN_KIND", context);
   }
 }
 
 }  // namespace
 
 const WrittenText kMessageIdentificationText = {
-    kMax35, false,
-    "La r\xE9"
-    "f\xE9rence du message ne contient aucun caract\xE8re accept\xE9",
-    "La r\xE9"
-    "f\xE9rence du message fait plus de 35 caract\xE8res"};
+    kMax35, false, "SEPA.MESSAGE_ID.NOTHING_LEFT", "SEPA.MESSAGE_ID.TOO_LONG"};
 const WrittenText kPaymentInformationIdentificationText = {
-    kMax35, true,
-    "La r\xE9"
-    "f\xE9rence remise ne contient aucun caract\xE8re accept\xE9",
-    "La r\xE9"
-    "f\xE9rence remise fait plus de 35 caract\xE8res"};
+    kMax35, true, "SEPA.BLOCK_ID.NOTHING_LEFT", "BLOCK.ID.TOO_LONG"};
 const WrittenText kInstructionIdentificationText = {
-    kMax35, true,
-    "La r\xE9"
-    "f\xE9rence de l'op\xE9ration ne contient aucun caract\xE8re accept\xE9",
-    "La r\xE9"
-    "f\xE9rence de l'op\xE9ration fait plus de 35 caract\xE8res"};
+    kMax35, true, "SEPA.INSTRUCTION_ID.NOTHING_LEFT",
+    "TX.INSTRUCTION_ID.TOO_LONG"};
 const WrittenText kEndToEndIdentificationText = {
-    kMax35, true,
-    "La r\xE9"
-    "f\xE9rence bout-en-bout ne contient aucun caract\xE8re accept\xE9",
-    "La r\xE9"
-    "f\xE9rence bout-en-bout fait plus de 35 caract\xE8res"};
+    kMax35, true, "SEPA.END_TO_END_ID.NOTHING_LEFT",
+    "TX.END_TO_END_ID.TOO_LONG"};
 const WrittenText kRemittanceText = {
-    kMax140, true,
-    "Le motif de paiement ne contient aucun caract\xE8re accept\xE9",
-    "Le motif de paiement fait plus de 140 caract\xE8res"};
+    kMax140, true, "SEPA.REMITTANCE.NOTHING_LEFT", "REMITTANCE.TEXT.TOO_LONG"};
 const WrittenText kMandateIdentificationText = {
-    kMax35, true,
-    "L'identificateur du mandat ne contient aucun caract\xE8re accept\xE9",
-    "L'identificateur du mandat fait plus de 35 caract\xE8res"};
+    kMax35, true, "SEPA.MANDATE_ID.NOTHING_LEFT", "DD.MANDATE.ID.TOO_LONG"};
 // The document's rules hold names to 70 characters, within the schema's
 // bound of 140.
-const WrittenText kNameText = {
-    kMax140, true, "Le nom ne contient aucun caract\xE8re accept\xE9",
-    "Le nom fait plus de 140 caract\xE8res"};
+const WrittenText kNameText = {kMax140, true, "SEPA.NAME.NOTHING_LEFT",
+                               "SEPA.NAME.TOO_LONG"};
 
 void CheckWrittenText(const Chaine& text, const WrittenText& field,
                       EMessages& messages, const Chaine& context) {
   if (text.IsEmpty()) return;
   const Chaine written = EPaymentSerializerTools::ToSEPAChars(text);
   if (written.IsEmpty()) {
-    messages.AddError(field.nothing_left, context);
+    Report(messages, field.nothing_left, context);
   } else if (written.Length() > field.max_length &&
              !(field.held_text_bounded && text.Length() > field.max_length)) {
-    messages.AddError(field.too_long, context);
+    Report(messages, field.too_long, context);
   }
 }
 
 void CheckHasBlocks(const EPaymentData& data, EMessages& messages,
                     const Chaine& context) {
-  if (!data.HasPayment())
-    messages.AddError("Le document ne contient aucune remise", context);
+  if (!data.HasPayment()) Report(messages, "SEPA.DOC.NO_BLOCK", context);
 }
 
 void CheckWrittenBlockHead(const EPaymentData::CPaymentInformation& payment,
@@ -149,7 +125,7 @@ void CheckWrittenBlockHead(const EPaymentData::CPaymentInformation& payment,
   CheckWrittenText(payment.PaymentInformationIdentification(),
                    kPaymentInformationIdentificationText, messages, context);
   if (!payment.HasTransaction())
-    messages.AddError("La remise ne contient aucune transaction", context);
+    Report(messages, "SEPA.BLOCK.NO_TRANSACTION", context);
 }
 
 void CheckWrittenTransaction(const ETransaction& transaction,

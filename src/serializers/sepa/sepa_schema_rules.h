@@ -11,6 +11,7 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/model/payment_data.h"
 #include "orvsepa/validation/validation_message_collection.h"
+#include "validation/finding_catalogue.h"
 
 namespace orvsepa::sepa {
 
@@ -24,8 +25,10 @@ struct WrittenText {
   // it is longer than max_length: the converted text is then judged only when
   // the held one fits.
   bool held_text_bounded;
-  const char* nothing_left;  // the conversion leaves nothing of the text
-  const char* too_long;      // the converted text is longer than max_length
+  // The conversion leaves nothing of the text.
+  orvsepa::validation::Finding nothing_left;
+  // The converted text is longer than max_length.
+  orvsepa::validation::Finding too_long;
 };
 
 extern const WrittenText kMessageIdentificationText;
