@@ -83,31 +83,24 @@ void WriteRegulatoryReporting(const ETransaction::CRegulatoryReporting& entry,
   }
 }
 
+// RmtInf is started with the first text of which the conversion to the SEPA
+// characters leaves something, so that each text is converted once and an
+// information without such a text writes nothing.
 void WriteRemittance(const ETransaction::CRemittanceInformation& remittance,
-                     EXMLGenElement& element) {
+                     EXMLGenElement& parent) {
   using EUnstructured =
       ETransaction::CRemittanceInformation::CUnstructuredInformation;
+  EXMLGenElement* element = nullptr;
   for (unsigned int i = 0; i < remittance.InformationCount(); ++i) {
     // Only the unstructured kind has an XML form here; others are skipped.
     const auto* text =
         dynamic_cast<const EUnstructured*>(remittance.Information(i));
-    const Chaine written =
-        text ? EPaymentSerializerTools::ToSEPAChars(text->Data()) : Chaine();
-    if (!written.IsEmpty()) element.Add("Ustrd") <<= EVariant(written);
+    if (text == nullptr) continue;
+    const Chaine written = EPaymentSerializerTools::ToSEPAChars(text->Data());
+    if (written.IsEmpty()) continue;
+    if (element == nullptr) element = &parent["RmtInf"];
+    element->Add("Ustrd") <<= EVariant(written);
   }
-}
-
-// True when some information of remittance has a text to write.
-bool HasWrittenText(const ETransaction::CRemittanceInformation& remittance) {
-  using EUnstructured =
-      ETransaction::CRemittanceInformation::CUnstructuredInformation;
-  for (unsigned int i = 0; i < remittance.InformationCount(); ++i) {
-    const auto* text =
-        dynamic_cast<const EUnstructured*>(remittance.Information(i));
-    if (text && !EPaymentSerializerTools::ToSEPAChars(text->Data()).IsEmpty())
-      return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -336,10 +329,9 @@ void WriteTransactionDetails(const ETransaction& transaction,
   for (unsigned int i = 0; i < transaction.RegulatoryReportingCount(); ++i)
     WriteRegulatoryReporting(transaction.RegulatoryReporting(i),
                              element.Add("RgltryRptg"));
-  const ETransaction::CRemittanceInformation* remittance =
-      transaction.RemittanceInformation();
-  if (remittance && HasWrittenText(*remittance))
-    WriteRemittance(*remittance, element["RmtInf"]);
+  if (const ETransaction::CRemittanceInformation* remittance =
+          transaction.RemittanceInformation())
+    WriteRemittance(*remittance, element);
 }
 
 }  // namespace orvsepa::sepa
