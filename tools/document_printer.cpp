@@ -103,6 +103,43 @@ class CurrencyTotals {
   std::vector<std::pair<std::string, ECurrency>> totals_;
 };
 
+// A postal address on one line: its elements in the schema's order, then its
+// lines, separated by commas; empty without address.
+std::string AddressText(const EPaymentData::CPostalAddress* address) {
+  if (address == nullptr || address->IsEmpty()) return "";
+  std::string text;
+  auto add = [&text](const Chaine& part) {
+    if (part.IsEmpty()) return;
+    if (!text.empty()) text += ", ";
+    text += part.ToUtf8();
+  };
+  const Chaine street =
+      address->BuildingNumber().IsEmpty() || address->StreetName().IsEmpty()
+          ? address->BuildingNumber() + address->StreetName()
+          : address->BuildingNumber() + " " + address->StreetName();
+  const Chaine town =
+      address->PostCode().IsEmpty() || address->TownName().IsEmpty()
+          ? address->PostCode() + address->TownName()
+          : address->PostCode() + " " + address->TownName();
+  for (const Chaine& part :
+       {address->Department(), address->SubDepartment(), street,
+        address->BuildingName(), address->Floor(), address->PostBox(),
+        address->Room(), town, address->TownLocationName(),
+        address->DistrictName(), address->CountrySubDivision(),
+        address->Country()})
+    add(part);
+  for (unsigned int i = 0; i < address->AddressLineCount(); ++i)
+    add(address->AddressLine(i));
+  return text;
+}
+
+// The party's address under label, when it has one.
+void PrintAddress(const Console& console, const std::string& label,
+                  const EPaymentData::CNamedParty& party) {
+  const std::string text = AddressText(party.PostalAddress());
+  if (!text.empty()) console.Line(label + text);
+}
+
 // The name of an optional party, or nothing.
 template <typename Party>
 void PrintParty(const Console& console, const std::string& label,
@@ -119,6 +156,7 @@ void PrintTransfer(const Console& console, unsigned int index,
                    const Transfer& transfer) {
   console.Line("  " + std::to_string(index + 1) + ". " +
                OrNone(transfer.CreditorName(), "(no creditor name)"));
+  PrintAddress(console, "     Address:   ", transfer.Creditor());
   if (!transfer.EndToEndIdentification().IsEmpty()) {
     console.Line("     Reference: " +
                  transfer.EndToEndIdentification().ToUtf8());
@@ -145,6 +183,7 @@ void PrintBlock(const Console& console, unsigned int index,
       "Block " + std::to_string(index + 1) + ": " +
       OrNone(block.PaymentInformationIdentification(), "(no identification)"));
   console.Line("  Debtor:  " + OrNone(block.DebtorName()));
+  PrintAddress(console, "  Address: ", block.Debtor());
   std::string account =
       OrNone(block.DebtorAccountIdentification().GetIBAN_EDI());
   if (!block.DebtorAccount().Currency().IsEmpty()) {
@@ -185,6 +224,7 @@ void PrintDebit(const Console& console, unsigned int index,
                 const Debit& debit) {
   console.Line("  " + std::to_string(index + 1) + ". from " +
                OrNone(debit.DebtorName(), "(no debtor name)"));
+  PrintAddress(console, "     Address:   ", debit.Debtor());
   if (!debit.EndToEndIdentification().IsEmpty()) {
     console.Line("     Reference: " + debit.EndToEndIdentification().ToUtf8());
   }
@@ -207,6 +247,7 @@ void PrintDebitBlock(const Console& console, unsigned int index,
       "Block " + std::to_string(index + 1) + ": " +
       OrNone(block.PaymentInformationIdentification(), "(no identification)"));
   console.Line("  Creditor:   " + OrNone(block.CreditorName()));
+  PrintAddress(console, "  Address:    ", block.Creditor());
   console.Line("  Account:    " +
                OrNone(block.CreditorAccountIdentification().GetIBAN_EDI()));
   console.Line("  Bank:       " +

@@ -59,6 +59,37 @@ class ToolReadTest : public ToolTest {
   if (!Writes(format))         \
   GTEST_SKIP() << "this build cannot write format " << (format)
 
+TEST_F(ToolReadTest, ShowGivesTheAddresses) {
+  REQUIRE_READS_BACK(kSepa);
+  std::unique_ptr<ECreditTransferData> document = SalariesDocument();
+  EPaymentData::CPostalAddress structured;
+  structured.SetStreetName("Rue de la Paix");
+  structured.SetBuildingNumber("12");
+  structured.SetPostCode("75002");
+  structured.SetTownName("Paris");
+  structured.SetCountry("FR");
+  Block block = SalariesBlock();
+  block.Debtor().SetPostalAddress(&structured);
+  block.ClearTransactions();
+  EPaymentData::CPostalAddress lines;
+  lines.AddAddressLine("Bahnhofstrasse 1");
+  lines.AddAddressLine("8001 Zurich");
+  Transfer moreau = SampleTransfer("Jean Moreau", "CH9300762011623852957",
+                                   "UBSWCHZH80A", "SAL-0624-02", "1980.50");
+  moreau.Creditor().SetPostalAddress(&lines);
+  block.Add(moreau);
+  document->ClearPayments();
+  document->Add(block);
+  const std::string path = Written(kSepa, *document, "addresses.xml");
+
+  ToolRun run = Run({"show", path});
+  EXPECT_EQ(run.status, 0) << run;
+  EXPECT_THAT(run.out, HasSubstr("\n  Address: 12 Rue de la Paix, 75002 Paris, "
+                                 "FR\n"));
+  EXPECT_THAT(run.out, HasSubstr("\n     Address:   Bahnhofstrasse 1, 8001 "
+                                 "Zurich\n"));
+}
+
 TEST_F(ToolReadTest, ShowPrintsTheDocumentForAPerson) {
   REQUIRE_READS_BACK(kSepa);
   const std::string path = SalariesSepa();
