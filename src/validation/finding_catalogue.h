@@ -494,6 +494,113 @@ inline constexpr FindingKind kFindingKinds[] = {
      "biteur est obligatoire entre l'EEE et un pays SEPA hors EEE",
      "The debtor's address is required between the EEA and a SEPA country "
      "outside it"},
+    // The fixed-width formats.
+    {"FLAT.SINGLE_BLOCK", kError,
+     "Le format n'accepte qu'un seul lot d'op\xE9rations",
+     "The format takes exactly one block of operations"},
+    {"FLAT.FROM_FRENCH_ACCOUNT", kCritical,
+     "Le format ne peut \xEAtre employ\xE9 qu'\xE0 partir d'un compte tenu "
+     "dans "
+     "une banque fran\xE7"
+     "aise",
+     "The format can only be used from an account held by a French bank"},
+    {"FLAT.TO_FRENCH_ACCOUNT", kCritical,
+     "Le format ne peut \xEAtre employ\xE9 qu'\xE0 destination d'un compte "
+     "tenu "
+     "dans une banque fran\xE7"
+     "aise",
+     "The format can only be used towards an account held by a French bank"},
+    {"FLAT.DEBTOR_RIB.INVALID", kWarning,
+     "Le RIB du d\xE9"
+     "biteur n'est pas valide",
+     "The debtor's RIB is not valid"},
+    {"FLAT.CT.CREDITOR_RIB.INVALID", kWarning,
+     "Le RIB du destinataire n'est pas valide",
+     "The RIB of the payee is not valid"},
+    {"FLAT.DD.CREDITOR_RIB.INVALID", kWarning,
+     "Le RIB do compte de destination n'est pas valide",
+     "The RIB of the account credited is not valid"},
+    {"FLAT.CT.EUROS_ONLY", kError,
+     "Le format n'accepte que les montants en Euros",
+     "The format takes amounts in euros only"},
+    {"FLAT.AMOUNT.TOO_LARGE", kError,
+     "Le montant est trop \xE9lev\xE9 pour le format",
+     "The amount is too large for the format"},
+    {"FLAT.TOTAL.TOO_LARGE", kError,
+     "Le montant total est trop \xE9lev\xE9 pour le format",
+     "The total amount is too large for the format"},
+    {"FLAT.OPERATIONS.TOO_MANY", kError,
+     "Le nombre d'op\xE9rations est trop \xE9lev\xE9 pour le format",
+     "There are too many operations for the format"},
+    {"FLAT.DEBTOR_NAME.CUT", kWarning,
+     "Le nom du d\xE9"
+     "biteur sera tronqu\xE9 \xE0 %zu caract\xE8res",
+     "The debtor's name will be cut to %zu characters"},
+    {"FLAT.CREDITOR_NAME.CUT", kWarning,
+     "Le nom du cr\xE9"
+     "diteur sera tronqu\xE9 \xE0 %zu caract\xE8res",
+     "The creditor's name will be cut to %zu characters"},
+    {"FLAT.DEBTOR_AGENT_NAME.CUT", kWarning,
+     "Le nom de la banque du d\xE9"
+     "biteur sera tronqu\xE9 \xE0 %zu caract\xE8res",
+     "The name of the debtor's bank will be cut to %zu characters"},
+    {"FLAT.CREDITOR_AGENT_NAME.CUT", kWarning,
+     "Le nom de la banque du cr\xE9"
+     "diteur sera tronqu\xE9 \xE0 %zu caract\xE8res",
+     "The name of the creditor's bank will be cut to %zu characters"},
+    {"FLAT.REMITTANCE.CUT", kWarning,
+     "Le libell\xE9 sera tronqu\xE9 \xE0 %zu caract\xE8res",
+     "The remittance text will be cut to %zu characters"},
+    // CFONB 160.
+    {"CFONB.INITIATING_PARTY.REFUSED_CHARS", kWarning,
+     "La raison sociale de l'\xE9metteur contient des caract\xE8res interdits",
+     "The initiating party's name holds characters CFONB refuses"},
+    {"CFONB.BLOCK_ID.CUT", kWarning,
+     "La r\xE9"
+     "f\xE9rence de remise sera tronqu\xE9"
+     "e \xE0 7 caract\xE8res",
+     "The payment block identification will be cut to 7 characters"},
+    {"CFONB.ISSUER.MISSING", kWarning,
+     "Le num\xE9ro d'\xE9metteur n'est pas renseign\xE9",
+     "The issuer number is not given"},
+    {"CFONB.ISSUER.REFUSED_CHARS", kWarning,
+     "Le num\xE9ro d'\xE9metteur contient des caract\xE8res interdits",
+     "The issuer number holds characters CFONB refuses"},
+    {"CFONB.BLOCK_ID.REFUSED_CHARS", kWarning,
+     "La r\xE9"
+     "f\xE9rence de remise contient des caract\xE8res interdits",
+     "The payment block identification holds characters CFONB refuses"},
+    {"CFONB.END_TO_END_ID.CUT", kWarning,
+     "La r\xE9"
+     "f\xE9rence interne sera tronqu\xE9"
+     "e \xE0 12 caract\xE8res",
+     "The end-to-end identification will be cut to 12 characters"},
+    {"CFONB.END_TO_END_ID.REFUSED_CHARS", kWarning,
+     "La r\xE9"
+     "f\xE9rence interne contient des caract\xE8res interdits",
+     "The end-to-end identification holds characters CFONB refuses"},
+    {"CFONB.REMITTANCE.CUT", kWarning,
+     "Le libell\xE9 sera tronqu\xE9 \xE0 29 caract\xE8res",
+     "The remittance text will be cut to 29 characters"},
+    {"CFONB.REMITTANCE.REFUSED_CHARS", kWarning,
+     "Le libell\xE9 contient des caract\xE8res interdits",
+     "The remittance text holds characters CFONB refuses"},
+    {"CFONB.CREDITOR_NAME.REFUSED_CHARS", kWarning,
+     "Le nom du cr\xE9"
+     "diteur contient des caract\xE8res interdits",
+     "The creditor's name holds characters CFONB refuses"},
+    {"CFONB.CREDITOR_AGENT_NAME.REFUSED_CHARS", kWarning,
+     "Le nom de la banque du cr\xE9"
+     "diteur contient des caract\xE8res interdits",
+     "The name of the creditor's bank holds characters CFONB refuses"},
+    {"CFONB.DEBTOR_NAME.REFUSED_CHARS", kWarning,
+     "Le nom du d\xE9"
+     "biteur contient des caract\xE8res interdits",
+     "The debtor's name holds characters CFONB refuses"},
+    {"CFONB.DEBTOR_AGENT_NAME.REFUSED_CHARS", kWarning,
+     "Le nom de la banque du d\xE9"
+     "biteur contient des caract\xE8res interdits",
+     "The name of the debtor's bank holds characters CFONB refuses"},
 };
 
 // The kind of the code; a code that is not in the catalogue does not compile.

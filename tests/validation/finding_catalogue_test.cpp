@@ -9,6 +9,11 @@
 
 #include "orvsepa/foundation/process_dictionary.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/serializers/flat/credit_transfer_serializer_cfonb.h"
+#include "orvsepa/serializers/flat/credit_transfer_serializer_collectivites.h"
+#include "orvsepa/serializers/flat/credit_transfer_serializer_efci.h"
+#include "orvsepa/serializers/flat/direct_debit_serializer_cfonb.h"
+#include "orvsepa/serializers/flat/direct_debit_serializer_collectivites.h"
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
 #include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
 #include "support/random_documents.h"
@@ -166,32 +171,55 @@ TEST(FindingCatalogue, TheModelChecksEmitOnlyCatalogueCodes) {
   }
 }
 
-// The export checks of a format over random documents of its kind, in both
-// message versions.
+// The export checks of a serializer over random documents of its kind.
 template <typename Serializer, typename Document>
 void ExpectExportCatalogueFindings(
+    const Serializer& serializer,
     std::unique_ptr<Document> (orvsepa::test::RandomDocuments::*make)()) {
   orvsepa::test::RandomDocuments random(21);
-  for (auto version :
-       {Serializer::MessageVersion2009, Serializer::MessageVersion2019}) {
-    Serializer serializer;
-    serializer.SetVersion(version);
-    for (int i = 0; i < 300; ++i) {
-      const std::unique_ptr<Document> document = (random.*make)();
-      EBankingDataValidationMessageCollection messages;
-      static_cast<void>(serializer.CanExport(
-          *document, messages,
-          EBankingDataValidationMessageCollection::QualityStrict));
-      ExpectCatalogueFindings(messages);
-    }
+  for (int i = 0; i < 300; ++i) {
+    const std::unique_ptr<Document> document = (random.*make)();
+    EBankingDataValidationMessageCollection messages;
+    static_cast<void>(serializer.CanExport(
+        *document, messages,
+        EBankingDataValidationMessageCollection::QualityStrict));
+    ExpectCatalogueFindings(messages);
   }
 }
 
+template <typename Serializer>
+Serializer OfVersion(typename Serializer::MessageVersion version) {
+  Serializer serializer;
+  serializer.SetVersion(version);
+  return serializer;
+}
+
 TEST(FindingCatalogue, TheSepaChecksEmitOnlyCatalogueCodes) {
-  ExpectExportCatalogueFindings<ECreditTransferSerializerSEPA>(
-      &orvsepa::test::RandomDocuments::CreditTransfer);
-  ExpectExportCatalogueFindings<EDirectDebitSerializerSEPA>(
-      &orvsepa::test::RandomDocuments::DirectDebit);
+  using CT = ECreditTransferSerializerSEPA;
+  using DD = EDirectDebitSerializerSEPA;
+  for (int version : {2009, 2019}) {
+    SCOPED_TRACE(version);
+    ExpectExportCatalogueFindings(
+        OfVersion<CT>(static_cast<CT::MessageVersion>(version)),
+        &orvsepa::test::RandomDocuments::CreditTransfer);
+    ExpectExportCatalogueFindings(
+        OfVersion<DD>(static_cast<DD::MessageVersion>(version)),
+        &orvsepa::test::RandomDocuments::DirectDebit);
+  }
+}
+
+TEST(FindingCatalogue, TheFixedWidthChecksEmitOnlyCatalogueCodes) {
+  using orvsepa::test::RandomDocuments;
+  ExpectExportCatalogueFindings(ECreditTransferSerializerCFONB(),
+                                &RandomDocuments::CreditTransfer);
+  ExpectExportCatalogueFindings(ECreditTransferSerializerCollectivites(),
+                                &RandomDocuments::CreditTransfer);
+  ExpectExportCatalogueFindings(ECreditTransferSerializerEFCI(),
+                                &RandomDocuments::CreditTransfer);
+  ExpectExportCatalogueFindings(EDirectDebitSerializerCFONB(),
+                                &RandomDocuments::DirectDebit);
+  ExpectExportCatalogueFindings(EDirectDebitSerializerCollectivites(),
+                                &RandomDocuments::DirectDebit);
 }
 
 }  // namespace

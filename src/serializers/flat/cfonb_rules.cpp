@@ -2,34 +2,25 @@
 
 #include "orvsepa/serializers/payment_serializer_tools.h"
 #include "serializers/flat/cfonb_format.h"
+#include "validation/finding_catalogue.h"
 
 namespace orvsepa::flat::cfonb {
 namespace {
 
-constexpr const char* kInitiatingPartyChars =
-    "La raison sociale de l'\xE9metteur contient des caract\xE8res interdits";
-constexpr const char* kReferenceCut =
-    "La r\xE9"
-    "f\xE9rence de remise sera tronqu\xE9"
-    "e \xE0 7 caract\xE8res";
-constexpr const char* kIssuerMissing =
-    "Le num\xE9ro d'\xE9metteur n'est pas renseign\xE9";
-constexpr const char* kIssuerChars =
-    "Le num\xE9ro d'\xE9metteur contient des caract\xE8res interdits";
-constexpr const char* kReferenceChars =
-    "La r\xE9"
-    "f\xE9rence de remise contient des caract\xE8res interdits";
-constexpr const char* kEndToEndCut =
-    "La r\xE9"
-    "f\xE9rence interne sera tronqu\xE9"
-    "e \xE0 12 caract\xE8res";
-constexpr const char* kEndToEndChars =
-    "La r\xE9"
-    "f\xE9rence interne contient des caract\xE8res interdits";
-constexpr const char* kRemittanceCut =
-    "Le libell\xE9 sera tronqu\xE9 \xE0 29 caract\xE8res";
-constexpr const char* kRemittanceChars =
-    "Le libell\xE9 contient des caract\xE8res interdits";
+constexpr orvsepa::validation::Finding kInitiatingPartyChars =
+    "CFONB.INITIATING_PARTY.REFUSED_CHARS";
+constexpr orvsepa::validation::Finding kReferenceCut = "CFONB.BLOCK_ID.CUT";
+constexpr orvsepa::validation::Finding kIssuerMissing = "CFONB.ISSUER.MISSING";
+constexpr orvsepa::validation::Finding kIssuerChars =
+    "CFONB.ISSUER.REFUSED_CHARS";
+constexpr orvsepa::validation::Finding kReferenceChars =
+    "CFONB.BLOCK_ID.REFUSED_CHARS";
+constexpr orvsepa::validation::Finding kEndToEndCut = "CFONB.END_TO_END_ID.CUT";
+constexpr orvsepa::validation::Finding kEndToEndChars =
+    "CFONB.END_TO_END_ID.REFUSED_CHARS";
+constexpr orvsepa::validation::Finding kRemittanceCut = "CFONB.REMITTANCE.CUT";
+constexpr orvsepa::validation::Finding kRemittanceChars =
+    "CFONB.REMITTANCE.REFUSED_CHARS";
 
 bool IsAccepted(const Chaine& text) {
   return EPaymentSerializerTools::IsCFONBAcceptedChars(text);
@@ -40,41 +31,46 @@ bool IsAccepted(const Chaine& text) {
 void CheckInitiatingPartyName(const Chaine& name,
                               EBankingDataValidationMessageCollection& messages,
                               const Chaine& context) {
-  if (!IsAccepted(name)) messages.AddWarning(kInitiatingPartyChars, context);
+  if (!IsAccepted(name))
+    orvsepa::validation::Report(messages, kInitiatingPartyChars, context);
 }
 
 void CheckReferenceLength(const Chaine& reference,
                           EBankingDataValidationMessageCollection& messages,
                           const Chaine& context) {
   if (reference.Length() > header::kPaymentInformationId.width)
-    messages.AddWarning(kReferenceCut, context);
+    orvsepa::validation::Report(messages, kReferenceCut, context);
 }
 
 void CheckIssuerNumber(const Chaine& issuer_number,
                        EBankingDataValidationMessageCollection& messages,
                        const Chaine& context) {
-  if (issuer_number.IsEmpty()) messages.AddWarning(kIssuerMissing, context);
-  if (!IsAccepted(issuer_number)) messages.AddWarning(kIssuerChars, context);
+  if (issuer_number.IsEmpty())
+    orvsepa::validation::Report(messages, kIssuerMissing, context);
+  if (!IsAccepted(issuer_number))
+    orvsepa::validation::Report(messages, kIssuerChars, context);
 }
 
 void CheckReferenceChars(const Chaine& reference,
                          EBankingDataValidationMessageCollection& messages,
                          const Chaine& context) {
-  if (!IsAccepted(reference)) messages.AddWarning(kReferenceChars, context);
+  if (!IsAccepted(reference))
+    orvsepa::validation::Report(messages, kReferenceChars, context);
 }
 
 void CheckEndToEndId(const Chaine& end_to_end_id,
                      EBankingDataValidationMessageCollection& messages,
                      const Chaine& context) {
   if (end_to_end_id.Length() > detail::kEndToEndId.width)
-    messages.AddWarning(kEndToEndCut, context);
-  if (!IsAccepted(end_to_end_id)) messages.AddWarning(kEndToEndChars, context);
+    orvsepa::validation::Report(messages, kEndToEndCut, context);
+  if (!IsAccepted(end_to_end_id))
+    orvsepa::validation::Report(messages, kEndToEndChars, context);
 }
 
-void CheckNameChars(const Chaine& name, const char* text,
+void CheckNameChars(const Chaine& name, orvsepa::validation::Finding text,
                     EBankingDataValidationMessageCollection& messages,
                     const Chaine& context) {
-  if (!IsAccepted(name)) messages.AddWarning(text, context);
+  if (!IsAccepted(name)) orvsepa::validation::Report(messages, text, context);
 }
 
 void CheckRemittance(const Transaction& transaction,
@@ -83,8 +79,9 @@ void CheckRemittance(const Transaction& transaction,
   const Chaine* text = FirstUnstructuredText(transaction);
   if (text == nullptr) return;
   if (text->Length() > detail::kRemittance.width)
-    messages.AddWarning(kRemittanceCut, context);
-  if (!IsAccepted(*text)) messages.AddWarning(kRemittanceChars, context);
+    orvsepa::validation::Report(messages, kRemittanceCut, context);
+  if (!IsAccepted(*text))
+    orvsepa::validation::Report(messages, kRemittanceChars, context);
 }
 
 void AmountCheck::Add(const ECurrency& amount,

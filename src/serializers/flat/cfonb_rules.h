@@ -8,6 +8,7 @@
 #include "orvsepa/model/payment_data.h"
 #include "orvsepa/validation/validation_message_collection.h"
 #include "serializers/flat/flat_rules.h"
+#include "validation/finding_catalogue.h"
 
 namespace orvsepa::flat::cfonb {
 
@@ -36,7 +37,7 @@ void CheckEndToEndId(const Chaine& end_to_end_id,
                      const Chaine& context);
 // text when a name holds characters outside the set; names are cut to their
 // field without a finding.
-void CheckNameChars(const Chaine& name, const char* text,
+void CheckNameChars(const Chaine& name, orvsepa::validation::Finding text,
                     EBankingDataValidationMessageCollection& messages,
                     const Chaine& context);
 // The remittance text the detail carries is longer than its 29 positions, or

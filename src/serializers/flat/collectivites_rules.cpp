@@ -1,6 +1,7 @@
 #include "serializers/flat/collectivites_rules.h"
 
 #include "serializers/flat/collectivites_format.h"
+#include "validation/finding_catalogue.h"
 
 namespace orvsepa::flat::collectivites {
 
@@ -23,11 +24,11 @@ bool CheckOperation(const Operation& operation, const Roles& roles,
   return CheckAmountFits(operation.cents, detail::kAmount, messages, context);
 }
 
-bool CheckHasRib(const EIBAN& iban, const char* without_rib,
+bool CheckHasRib(const EIBAN& iban, orvsepa::validation::Finding without_rib,
                  EBankingDataValidationMessageCollection& messages,
                  const Chaine& context) {
   if (!iban.IsValid() || iban.HasRIB()) return true;
-  messages.AddCriticalError(without_rib, context);
+  orvsepa::validation::Report(messages, without_rib, context);
   return false;
 }
 

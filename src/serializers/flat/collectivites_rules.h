@@ -10,15 +10,16 @@
 #include "orvsepa/validation/validation_message_collection.h"
 #include "serializers/flat/flat_rules.h"
 #include "serializers/flat/length_rules.h"
+#include "validation/finding_catalogue.h"
 
 namespace orvsepa::flat::collectivites {
 
 // How the findings name the two parties of a file: the ordering party, whose
 // account opens every record, and the counterparty of each detail.
 struct Roles {
-  const char* ordering_name;
-  const char* counterparty_name;
-  const char* counterparty_agent_name;
+  orvsepa::validation::Finding ordering_name;
+  orvsepa::validation::Finding counterparty_name;
+  orvsepa::validation::Finding counterparty_agent_name;
 };
 inline constexpr Roles kCreditTransferRoles{
     kDebtorNameSubject, kCreditorNameSubject, kCreditorAgentNameSubject};
@@ -52,7 +53,7 @@ void CheckOrderingName(const Chaine& name, const Roles& roles,
 // not valid is left to the document's own validation. False when the error
 // was added.
 [[nodiscard]] bool CheckHasRib(
-    const EIBAN& iban, const char* without_rib,
+    const EIBAN& iban, orvsepa::validation::Finding without_rib,
     EBankingDataValidationMessageCollection& messages, const Chaine& context);
 
 // An error at context when the total of the file does not fit its 12 digits.

@@ -6,18 +6,17 @@
 #include "serializers/flat/cfonb_rules.h"
 #include "serializers/flat/cfonb_writer.h"
 #include "serializers/flat/flat_rules.h"
+#include "validation/finding_catalogue.h"
 
 namespace {
 
 namespace flat = orvsepa::flat;
 namespace cfonb = orvsepa::flat::cfonb;
 
-constexpr const char* kCreditorNameChars =
-    "Le nom du cr\xE9"
-    "diteur contient des caract\xE8res interdits";
-constexpr const char* kCreditorAgentNameChars =
-    "Le nom de la banque du cr\xE9"
-    "diteur contient des caract\xE8res interdits";
+constexpr orvsepa::validation::Finding kCreditorNameChars =
+    "CFONB.CREDITOR_NAME.REFUSED_CHARS";
+constexpr orvsepa::validation::Finding kCreditorAgentNameChars =
+    "CFONB.CREDITOR_AGENT_NAME.REFUSED_CHARS";
 
 }  // namespace
 

@@ -7,13 +7,13 @@
 #include "orvsepa/platform/inet_istream.h"
 #include "serializers/flat/flat_rules.h"
 #include "serializers/flat/short_date.h"
+#include "validation/finding_catalogue.h"
 
 namespace {
 
-constexpr const char* kEurosOnly =
-    "Le format n'accepte que les montants en Euros";
-constexpr const char* kCreditorRibInvalid =
-    "Le RIB du destinataire n'est pas valide";
+constexpr orvsepa::validation::Finding kEurosOnly = "FLAT.CT.EUROS_ONLY";
+constexpr orvsepa::validation::Finding kCreditorRibInvalid =
+    "FLAT.CT.CREDITOR_RIB.INVALID";
 
 using Level = EBankingDataValidationMessageCollection::QualityLevel;
 
@@ -42,7 +42,7 @@ bool ECreditTransferSerializerFlat::CanExport(
   bool result = ECreditTransferSerializer::CanExport(data, messages, level);
   const Chaine& root = Context();
   if (data.PaymentsCount() != 1) {
-    messages.AddError(orvsepa::flat::kSingleBlock, root);
+    orvsepa::validation::Report(messages, orvsepa::flat::kSingleBlock, root);
     result = KeepsResult(result, level);
   }
   // Without a block there is no account and no transfer to check.
@@ -59,7 +59,7 @@ bool ECreditTransferSerializerFlat::CanExport(
     const Chaine context =
         orvsepa::flat::OperationContext(root, transfer.CreditorName(), i);
     if (transfer.InstructedAmountCurrency() != "EUR") {
-      messages.AddError(kEurosOnly, context);
+      orvsepa::validation::Report(messages, kEurosOnly, context);
       result = KeepsResult(result, level);
     }
     if (!orvsepa::flat::CheckFrenchAccount(

@@ -6,20 +6,19 @@
 #include "serializers/flat/cfonb_rules.h"
 #include "serializers/flat/cfonb_writer.h"
 #include "serializers/flat/flat_rules.h"
+#include "validation/finding_catalogue.h"
 
 namespace {
 
 namespace flat = orvsepa::flat;
 namespace cfonb = orvsepa::flat::cfonb;
 
-constexpr const char* kCreditorRibInvalid =
-    "Le RIB do compte de destination n'est pas valide";
-constexpr const char* kDebtorNameChars =
-    "Le nom du d\xE9"
-    "biteur contient des caract\xE8res interdits";
-constexpr const char* kDebtorAgentNameChars =
-    "Le nom de la banque du d\xE9"
-    "biteur contient des caract\xE8res interdits";
+constexpr orvsepa::validation::Finding kCreditorRibInvalid =
+    "FLAT.DD.CREDITOR_RIB.INVALID";
+constexpr orvsepa::validation::Finding kDebtorNameChars =
+    "CFONB.DEBTOR_NAME.REFUSED_CHARS";
+constexpr orvsepa::validation::Finding kDebtorAgentNameChars =
+    "CFONB.DEBTOR_AGENT_NAME.REFUSED_CHARS";
 
 }  // namespace
 
@@ -66,7 +65,7 @@ bool EDirectDebitSerializerCFONB::CanExport(
                                   root);
   // Without a block there is no file to write, whatever the level.
   if (!data.HasPayment()) {
-    messages.AddError(flat::kSingleBlock, root);
+    orvsepa::validation::Report(messages, flat::kSingleBlock, root);
     return false;
   }
 

@@ -8,6 +8,7 @@
 #include "serializers/flat/collectivites_writer.h"
 #include "serializers/flat/flat_money.h"
 #include "serializers/flat/flat_rules.h"
+#include "validation/finding_catalogue.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ bool EDirectDebitSerializerCollectivites::CanExport(
   const Chaine& root = Context();
   // Without a block there is no file to write, whatever the level.
   if (!data.HasPayment()) {
-    messages.AddError(orvsepa::flat::kSingleBlock, root);
+    orvsepa::validation::Report(messages, orvsepa::flat::kSingleBlock, root);
     return false;
   }
 

@@ -2,6 +2,7 @@
 
 #include "orvsepa/model/remittance_information.h"
 #include "orvsepa/platform/rib.h"
+#include "validation/finding_catalogue.h"
 
 namespace orvsepa::flat {
 
@@ -13,15 +14,16 @@ Chaine OperationContext(const Chaine& root, const Chaine& party_name,
 
 bool CheckFrenchAccount(const EIBAN& iban,
                         EBankingDataValidationMessageCollection& messages,
-                        const Chaine& context, const char* without_rib,
-                        const char* wrong_key) {
+                        const Chaine& context,
+                        orvsepa::validation::Finding without_rib,
+                        orvsepa::validation::Finding wrong_key) {
   if (!iban.IsValid()) return true;
   if (!iban.HasRIB()) {
-    messages.AddCriticalError(without_rib, context);
+    orvsepa::validation::Report(messages, without_rib, context);
     return false;
   }
   if (CRIB(iban.GetRIB()).IsValidEx() == 0)
-    messages.AddWarning(wrong_key, context);
+    orvsepa::validation::Report(messages, wrong_key, context);
   return true;
 }
 
@@ -38,7 +40,7 @@ bool CheckAmountFits(int64_t cents, Field field,
                      EBankingDataValidationMessageCollection& messages,
                      const Chaine& context) {
   if (FitsIn(cents, field)) return true;
-  messages.AddError(kAmountTooLarge, context);
+  orvsepa::validation::Report(messages, kAmountTooLarge, context);
   return false;
 }
 
@@ -46,7 +48,7 @@ bool CheckTotalFits(const CentsTotal& total, Field field,
                     EBankingDataValidationMessageCollection& messages,
                     const Chaine& context) {
   if (total.FitsIn(field)) return true;
-  messages.AddError(kTotalTooLarge, context);
+  orvsepa::validation::Report(messages, kTotalTooLarge, context);
   return false;
 }
 
@@ -56,7 +58,7 @@ bool CheckRecordCount(unsigned int operations, Field sequence_field,
   // The header and the total around the details.
   const int64_t last_record = static_cast<int64_t>(operations) + 2;
   if (FitsIn(last_record, sequence_field)) return true;
-  messages.AddError(kTooManyOperations, context);
+  orvsepa::validation::Report(messages, kTooManyOperations, context);
   return false;
 }
 

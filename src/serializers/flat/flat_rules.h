@@ -12,38 +12,34 @@
 #include "orvsepa/platform/iban.h"
 #include "orvsepa/validation/validation_message_collection.h"
 #include "serializers/flat/record.h"
+#include "validation/finding_catalogue.h"
 
 namespace orvsepa::flat {
 
 // A file of these formats holds exactly one block: the error of a document
 // with none or several. Direct debits report it only for none, which leaves
 // no file to write.
-inline constexpr const char* kSingleBlock =
-    "Le format n'accepte qu'un seul lot d'op\xE9rations";
+inline constexpr orvsepa::validation::Finding kSingleBlock =
+    "FLAT.SINGLE_BLOCK";
 
 // Findings shared by several flat formats.
-inline constexpr const char* kFromFrenchAccount =
-    "Le format ne peut \xEAtre employ\xE9 qu'\xE0 partir d'un compte tenu dans "
-    "une banque fran\xE7"
-    "aise";
-inline constexpr const char* kToFrenchAccount =
-    "Le format ne peut \xEAtre employ\xE9 qu'\xE0 destination d'un compte tenu "
-    "dans une banque fran\xE7"
-    "aise";
-inline constexpr const char* kDebtorRibInvalid =
-    "Le RIB du d\xE9"
-    "biteur n'est pas valide";
+inline constexpr orvsepa::validation::Finding kFromFrenchAccount =
+    "FLAT.FROM_FRENCH_ACCOUNT";
+inline constexpr orvsepa::validation::Finding kToFrenchAccount =
+    "FLAT.TO_FRENCH_ACCOUNT";
+inline constexpr orvsepa::validation::Finding kDebtorRibInvalid =
+    "FLAT.DEBTOR_RIB.INVALID";
 // A value too large for its fixed-width field would be cut: the checks refuse
 // the document instead.
-inline constexpr const char* kAmountTooLarge =
-    "Le montant est trop \xE9lev\xE9 pour le format";
-inline constexpr const char* kTotalTooLarge =
-    "Le montant total est trop \xE9lev\xE9 pour le format";
+inline constexpr orvsepa::validation::Finding kAmountTooLarge =
+    "FLAT.AMOUNT.TOO_LARGE";
+inline constexpr orvsepa::validation::Finding kTotalTooLarge =
+    "FLAT.TOTAL.TOO_LARGE";
 // Every record of the 240-character files carries its number in the file: a
 // file of more records than that field can number is refused rather than
 // written with numbers cut short.
-inline constexpr const char* kTooManyOperations =
-    "Le nombre d'op\xE9rations est trop \xE9lev\xE9 pour le format";
+inline constexpr orvsepa::validation::Finding kTooManyOperations =
+    "FLAT.OPERATIONS.TOO_MANY";
 
 using Transaction = EPaymentData::CPaymentInformation::CTransactionInformation;
 
@@ -58,7 +54,8 @@ Chaine OperationContext(const Chaine& root, const Chaine& party_name,
 // RIB key is wrong. False when the critical error was added.
 [[nodiscard]] bool CheckFrenchAccount(
     const EIBAN& iban, EBankingDataValidationMessageCollection& messages,
-    const Chaine& context, const char* without_rib, const char* wrong_key);
+    const Chaine& context, orvsepa::validation::Finding without_rib,
+    orvsepa::validation::Finding wrong_key);
 
 // The text the records carry for a transaction's reason for payment: its first
 // remittance information when that one is unstructured; null otherwise.

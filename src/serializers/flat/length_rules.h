@@ -6,32 +6,28 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/validation/validation_message_collection.h"
 #include "serializers/flat/record.h"
+#include "validation/finding_catalogue.h"
 
 namespace orvsepa::flat {
 
-// The texts the warnings name.
-inline constexpr const char* kDebtorNameSubject =
-    "Le nom du d\xE9"
-    "biteur";
-inline constexpr const char* kCreditorNameSubject =
-    "Le nom du cr\xE9"
-    "diteur";
-inline constexpr const char* kDebtorAgentNameSubject =
-    "Le nom de la banque du d\xE9"
-    "biteur";
-inline constexpr const char* kCreditorAgentNameSubject =
-    "Le nom de la banque du cr\xE9"
-    "diteur";
-inline constexpr const char* kRemittanceSubject = "Le libell\xE9";
+// The warnings of texts cut to their field, named by what they cut.
+inline constexpr orvsepa::validation::Finding kDebtorNameSubject =
+    "FLAT.DEBTOR_NAME.CUT";
+inline constexpr orvsepa::validation::Finding kCreditorNameSubject =
+    "FLAT.CREDITOR_NAME.CUT";
+inline constexpr orvsepa::validation::Finding kDebtorAgentNameSubject =
+    "FLAT.DEBTOR_AGENT_NAME.CUT";
+inline constexpr orvsepa::validation::Finding kCreditorAgentNameSubject =
+    "FLAT.CREDITOR_AGENT_NAME.CUT";
+inline constexpr orvsepa::validation::Finding kRemittanceSubject =
+    "FLAT.REMITTANCE.CUT";
 
-// The warning "<subject> sera tronqué à <width> caractères" of a text cut to
-// field; the width comes from the layout, so that the text and the record
-// cannot disagree.
-Chaine CutWarning(const char* subject, Field field);
-
-// The warning above at context when text is longer than field. The length is
+// The warning subject ("<subject> sera tronqué à <width> caractères") at
+// context when text is longer than field; the width comes from the layout, so
+// that the text and the record cannot disagree. The length is
 // that of the text as the host gave it, before the CFONB conversion.
-void CheckLength(const Chaine& text, Field field, const char* subject,
+void CheckLength(const Chaine& text, Field field,
+                 orvsepa::validation::Finding subject,
                  EBankingDataValidationMessageCollection& messages,
                  const Chaine& context);
 

@@ -42,18 +42,21 @@ TEST(CheckFrenchAccount, ReportsForeignAccountsAndWrongKeys) {
       {"foreign",
        orvsepa::test::flat::ForeignIban(),
        false,
-       {Finding(Message::LevelCriticalError, "sans RIB", "Ctx")}},
+       {Finding(Message::LevelCriticalError,
+                flat::kToFrenchAccount.Kind().french, "Ctx")}},
       {"wrong key",
        orvsepa::test::flat::WrongKeyIban(),
        true,
-       {Finding(Message::LevelWarning, "cl\xE9", "Ctx")}},
+       {Finding(Message::LevelWarning, flat::kDebtorRibInvalid.Kind().french,
+                "Ctx")}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EBankingDataValidationMessageCollection messages;
-    EXPECT_EQ(
-        flat::CheckFrenchAccount(c.iban, messages, "Ctx", "sans RIB", "cl\xE9"),
-        c.result);
+    EXPECT_EQ(flat::CheckFrenchAccount(c.iban, messages, "Ctx",
+                                       flat::kToFrenchAccount,
+                                       flat::kDebtorRibInvalid),
+              c.result);
     EXPECT_EQ(FindingLines(messages), c.findings);
   }
 }
@@ -149,9 +152,12 @@ TEST(CheckAmountFits, RefusesWhatTheFieldCannotHold) {
   EXPECT_FALSE(flat::CheckTotalFits(total, kAmount, messages, "C"));
   EXPECT_EQ(FindingLines(messages),
             (std::vector<std::string>{
-                Finding(Message::LevelError, flat::kAmountTooLarge, "A"),
-                Finding(Message::LevelError, flat::kAmountTooLarge, "B"),
-                Finding(Message::LevelError, flat::kTotalTooLarge, "C")}));
+                Finding(Message::LevelError,
+                        flat::kAmountTooLarge.Kind().french, "A"),
+                Finding(Message::LevelError,
+                        flat::kAmountTooLarge.Kind().french, "B"),
+                Finding(Message::LevelError, flat::kTotalTooLarge.Kind().french,
+                        "C")}));
 }
 
 TEST(CheckRecordCount, RefusesFilesPastTheSequenceField) {
