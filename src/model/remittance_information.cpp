@@ -1,5 +1,7 @@
 #include "orvsepa/model/remittance_information.h"
 
+#include <string_view>
+
 #include "model/checks.h"
 #include "validation/finding_catalogue.h"
 
@@ -12,6 +14,23 @@ using CRemittanceInformation = EPaymentData::CPaymentInformation::
 using CInformation = CRemittanceInformation::CInformation;
 using CUnstructuredInformation =
     CRemittanceInformation::CUnstructuredInformation;
+using CStructuredInformation = CRemittanceInformation::CStructuredInformation;
+
+namespace {
+
+// Max35Text, the bound of every text of a creditor reference.
+constexpr size_t kReferenceTextLength = 35;
+
+// DocumentType3Code, the ISO types of a creditor reference.
+bool IsReferenceTypeCode(const Chaine& code) {
+  for (std::string_view known :
+       {"RADM", "RPIN", "FXDR", "DISP", "PUOR", "SCOR"}) {
+    if (code.View() == known) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 CRemittanceInformation::CRemittanceInformation() = default;
 
@@ -93,3 +112,63 @@ CInformation* CUnstructuredInformation::Clone() const {
 const Chaine& CUnstructuredInformation::Data() const { return data_; }
 
 void CUnstructuredInformation::SetData(const Chaine& data) { data_ = data; }
+
+CStructuredInformation::CStructuredInformation() = default;
+
+CStructuredInformation::CStructuredInformation(const Chaine& type_code,
+                                               const Chaine& reference)
+    : type_code_(type_code), reference_(reference) {}
+
+CStructuredInformation::CStructuredInformation(
+    const CStructuredInformation& other) = default;
+
+CStructuredInformation::~CStructuredInformation() = default;
+
+void CStructuredInformation::GetValidationMessages(
+    EBankingDataValidationMessageCollection& messages,
+    const Chaine& context) const {
+  if (reference_.IsEmpty())
+    Report(messages, "REMITTANCE.REFERENCE.MISSING", context);
+  CheckMaxLength(messages, reference_, kReferenceTextLength,
+                 "REMITTANCE.REFERENCE.TOO_LONG", context);
+  if (!type_code_.IsEmpty() && !IsReferenceTypeCode(type_code_))
+    Report(messages, "REMITTANCE.REFERENCE_TYPE.CODE_INVALID", context);
+  CheckMaxLength(messages, proprietary_type_, kReferenceTextLength,
+                 "REMITTANCE.REFERENCE_TYPE.PROPRIETARY_TOO_LONG", context);
+  if (!type_code_.IsEmpty() && !proprietary_type_.IsEmpty())
+    Report(messages, "REMITTANCE.REFERENCE_TYPE.BOTH", context);
+  if (type_code_.IsEmpty() && proprietary_type_.IsEmpty() && !issuer_.IsEmpty())
+    Report(messages, "REMITTANCE.REFERENCE_TYPE.MISSING", context);
+  CheckMaxLength(messages, issuer_, kReferenceTextLength,
+                 "REMITTANCE.REFERENCE_ISSUER.TOO_LONG", context);
+}
+
+CInformation* CStructuredInformation::Clone() const {
+  return new CStructuredInformation(*this);
+}
+
+const Chaine& CStructuredInformation::TypeCode() const { return type_code_; }
+
+void CStructuredInformation::SetTypeCode(const Chaine& code) {
+  type_code_ = code;
+}
+
+const Chaine& CStructuredInformation::ProprietaryType() const {
+  return proprietary_type_;
+}
+
+void CStructuredInformation::SetProprietaryType(const Chaine& type) {
+  proprietary_type_ = type;
+}
+
+const Chaine& CStructuredInformation::Issuer() const { return issuer_; }
+
+void CStructuredInformation::SetIssuer(const Chaine& issuer) {
+  issuer_ = issuer;
+}
+
+const Chaine& CStructuredInformation::Reference() const { return reference_; }
+
+void CStructuredInformation::SetReference(const Chaine& reference) {
+  reference_ = reference;
+}

@@ -130,6 +130,37 @@ inline constexpr FindingKind kFindingKinds[] = {
     {"REMITTANCE.TEXT.TOO_LONG", kError,
      "Le motif de paiement fait plus de 140 caract\xE8res",
      "The remittance text is longer than 140 characters"},
+    {"REMITTANCE.REFERENCE.MISSING", kError,
+     "La r\xE9"
+     "f\xE9rence structur\xE9"
+     "e n'est pas renseign\xE9"
+     "e",
+     "The structured reference is not given"},
+    {"REMITTANCE.REFERENCE.TOO_LONG", kError,
+     "La r\xE9"
+     "f\xE9rence structur\xE9"
+     "e fait plus de 35 caract\xE8res",
+     "The structured reference is longer than 35 characters"},
+    {"REMITTANCE.REFERENCE_TYPE.CODE_INVALID", kError,
+     "Le code type de la r\xE9"
+     "f\xE9rence n'est pas valide",
+     "The type code of the reference is not valid"},
+    {"REMITTANCE.REFERENCE_TYPE.PROPRIETARY_TOO_LONG", kError,
+     "Le type de la r\xE9"
+     "f\xE9rence fait plus de 35 caract\xE8res",
+     "The proprietary type of the reference is longer than 35 characters"},
+    {"REMITTANCE.REFERENCE_TYPE.BOTH", kError,
+     "Le type de la r\xE9"
+     "f\xE9rence est donn\xE9 deux fois, en code et en texte",
+     "The type of the reference is given twice, as a code and as a text"},
+    {"REMITTANCE.REFERENCE_TYPE.MISSING", kError,
+     "L'\xE9metteur de la r\xE9"
+     "f\xE9rence est donn\xE9 sans son type",
+     "The issuer of the reference is given without its type"},
+    {"REMITTANCE.REFERENCE_ISSUER.TOO_LONG", kError,
+     "L'\xE9metteur de la r\xE9"
+     "f\xE9rence fait plus de 35 caract\xE8res",
+     "The issuer of the reference is longer than 35 characters"},
     // Parties.
     {"PARTY.NAME.TOO_LONG", kError, "Le nom fait plus de 70 caract\xE8res",
      "The name is longer than 70 characters"},

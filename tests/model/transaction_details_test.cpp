@@ -20,6 +20,7 @@ using CTransaction = CBlock::CTransactionInformation;
 using CRemittanceInformation = CTransaction::CRemittanceInformation;
 using CUnstructuredInformation =
     CRemittanceInformation::CUnstructuredInformation;
+using CStructuredInformation = CRemittanceInformation::CStructuredInformation;
 using CRegulatoryReporting = CTransaction::CRegulatoryReporting;
 
 constexpr auto kError = EBankingDataValidationMessage::LevelError;
@@ -304,6 +305,83 @@ TEST(CRemittanceInformation, AddStoresClonesAndIgnoresNull) {
   ASSERT_NE(held, nullptr);
   EXPECT_EQ(held->Data(), "Facture 12");
   EXPECT_NE(copy.Information(0), information.Information(0));
+}
+
+TEST(CStructuredInformation, FormRules) {
+  const char kMissing[] =
+      "La r\xE9"
+      "f\xE9rence structur\xE9"
+      "e n'est pas renseign\xE9"
+      "e";
+  const char kTooLong[] =
+      "La r\xE9"
+      "f\xE9rence structur\xE9"
+      "e fait plus de 35 caract\xE8res";
+  const char kCodeInvalid[] =
+      "Le code type de la r\xE9"
+      "f\xE9rence n'est pas valide";
+  const char kTypeTooLong[] =
+      "Le type de la r\xE9"
+      "f\xE9rence fait plus de 35 caract\xE8res";
+  const char kBoth[] =
+      "Le type de la r\xE9"
+      "f\xE9rence est donn\xE9 deux fois, en code et en texte";
+  const char kNoType[] =
+      "L'\xE9metteur de la r\xE9"
+      "f\xE9rence est donn\xE9 sans son type";
+  const char kIssuerTooLong[] =
+      "L'\xE9metteur de la r\xE9"
+      "f\xE9rence fait plus de 35 caract\xE8res";
+  const struct {
+    const char* name;
+    const char* code;
+    Chaine proprietary;
+    Chaine issuer;
+    Chaine reference;
+    std::vector<std::string> findings;
+  } cases[] = {
+      {"ScorWithIssuer", "SCOR", "", "ISO", "RF18539007547034", {}},
+      {"EveryIsoCode", "PUOR", "", "", Text(35), {}},
+      {"ProprietaryOfThirtyFive", "", Text(35), Text(35), "F-12", {}},
+      {"ReferenceAlone", "", "", "", "F-12", {}},
+      {"NoReference", "SCOR", "", "", "", {kMissing}},
+      {"ReferenceTooLong", "SCOR", "", "", Text(36), {kTooLong}},
+      {"CodeNotIso", "scor", "", "", "F-12", {kCodeInvalid}},
+      {"ProprietaryTooLong", "", Text(36), "", "F-12", {kTypeTooLong}},
+      {"CodeAndProprietary", "SCOR", "PRIVE", "", "F-12", {kBoth}},
+      {"IssuerWithoutType", "", "", "ISO", "F-12", {kNoType}},
+      {"IssuerTooLong", "SCOR", "", Text(36), "F-12", {kIssuerTooLong}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CStructuredInformation information(c.code, c.reference);
+    information.SetProprietaryType(c.proprietary);
+    information.SetIssuer(c.issuer);
+    std::vector<std::string> expected;
+    for (const std::string& text : c.findings)
+      expected.push_back(Finding(kError, text.c_str(), "T"));
+    EXPECT_EQ(Validate(information, "T"), expected);
+  }
+}
+
+TEST(CStructuredInformation, StoredAndClonedAsCopies) {
+  CRemittanceInformation remittance;
+  {
+    CStructuredInformation reference("SCOR", "RF18539007547034");
+    reference.SetIssuer("ISO");
+    remittance.Add(&reference);
+    reference.SetReference("changed");
+  }
+  const CRemittanceInformation copy(remittance);
+  const auto* held =
+      dynamic_cast<const CStructuredInformation*>(copy.Information(0));
+  ASSERT_NE(held, nullptr);
+  EXPECT_NE(held, remittance.Information(0));
+  EXPECT_EQ(held->TypeCode(), "SCOR");
+  EXPECT_EQ(held->Issuer(), "ISO");
+  EXPECT_EQ(held->Reference(), "RF18539007547034");
+  EXPECT_EQ(held->ProprietaryType(), "");
+  EXPECT_THAT(Validate(copy, "T"), IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // EPaymentData::CPaymentInformation::CTransactionInformation::CRemittanceInformation,
-// the reason for payment of a transaction, and the unstructured (free text)
-// kind of information.
+// the reason for payment of a transaction, and its two kinds of information:
+// unstructured (free text) and structured (a creditor reference).
 #ifndef ORVSEPA_MODEL_REMITTANCE_INFORMATION_H_
 #define ORVSEPA_MODEL_REMITTANCE_INFORMATION_H_
 
@@ -19,6 +19,7 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
  public:
   class CInformation;
   class CUnstructuredInformation;
+  class CStructuredInformation;
 
   CRemittanceInformation();
   CRemittanceInformation(const CRemittanceInformation& other);
@@ -44,7 +45,8 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
 };
 
 // One information of a remittance information. Abstract: Clone() gives a copy
-// of the concrete kind; the library defines the unstructured kind only.
+// of the concrete kind; the library defines the unstructured and structured
+// kinds.
 class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
     CTransactionInformation::CRemittanceInformation::CInformation
     : public IBankingData {
@@ -83,6 +85,48 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
 
  private:
   Chaine data_;
+};
+
+// A structured reason for payment: the creditor's reference to the payment
+// (ISO 11649 "RF..." with the type code "SCOR", for example), with the type
+// of the reference, given as an ISO code or as a proprietary text, and the
+// reference's issuer, each optional.
+class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
+    CTransactionInformation::CRemittanceInformation::CStructuredInformation
+    : public CInformation {
+ public:
+  CStructuredInformation();
+  // A reference of the type code (for example "SCOR").
+  CStructuredInformation(const Chaine& type_code, const Chaine& reference);
+  CStructuredInformation(const CStructuredInformation& other);
+  CStructuredInformation& operator=(const CStructuredInformation&) = delete;
+
+  // A missing reference, texts longer than 35 characters, a type code that is
+  // not one of the ISO codes, both a type code and a proprietary type, an
+  // issuer without a type.
+  void GetValidationMessages(EBankingDataValidationMessageCollection& messages,
+                             const Chaine& context) const override;
+  ~CStructuredInformation() override;
+  CInformation* Clone() const override;
+
+  // The ISO type of the reference: RADM, RPIN, FXDR, DISP, PUOR or SCOR.
+  const Chaine& TypeCode() const;
+  void SetTypeCode(const Chaine& code);
+  // The type of the reference as a text of the creditor's own.
+  const Chaine& ProprietaryType() const;
+  void SetProprietaryType(const Chaine& type);
+  // Who issued the reference (for example "ISO").
+  const Chaine& Issuer() const;
+  void SetIssuer(const Chaine& issuer);
+  // The reference, at most 35 characters.
+  const Chaine& Reference() const;
+  void SetReference(const Chaine& reference);
+
+ private:
+  Chaine type_code_;
+  Chaine proprietary_type_;
+  Chaine issuer_;
+  Chaine reference_;
 };
 
 #endif  // ORVSEPA_MODEL_REMITTANCE_INFORMATION_H_

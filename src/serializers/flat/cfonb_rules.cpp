@@ -76,7 +76,7 @@ void CheckNameChars(const Chaine& name, orvsepa::validation::Finding text,
 void CheckRemittance(const Transaction& transaction,
                      EBankingDataValidationMessageCollection& messages,
                      const Chaine& context) {
-  const Chaine* text = FirstUnstructuredText(transaction);
+  const Chaine* text = FirstRemittanceText(transaction);
   if (text == nullptr) return;
   if (text->Length() > detail::kRemittance.width)
     orvsepa::validation::Report(messages, kRemittanceCut, context);

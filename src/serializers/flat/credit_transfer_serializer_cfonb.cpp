@@ -48,7 +48,7 @@ void ECreditTransferSerializerCFONB::Export(const ECreditTransferData& data,
                        transfer.CreditorName(), transfer.CreditorAgentName(),
                        transfer.CreditorAccountIdentification(),
                        flat::Cents(transfer.InstructedAmountValue()),
-                       flat::FirstUnstructuredText(transfer));
+                       flat::FirstRemittanceText(transfer));
   }
   writer.WriteTotal();
 }

@@ -21,7 +21,7 @@ using Transfer = Block::CCreditTransferTransactionInformation;
 
 col::Operation OperationOf(const Transfer& transfer) {
   return {transfer.CreditorName(), transfer.CreditorAgentName(),
-          flat::FirstUnstructuredText(transfer),
+          flat::FirstRemittanceText(transfer),
           flat::Cents(transfer.InstructedAmountValue())};
 }
 

@@ -37,7 +37,7 @@ bool CheckTransfer(const Transfer& transfer,
   flat::CheckLength(transfer.CreditorAgentName(),
                     efci::detail::kCreditorAgentName,
                     flat::kCreditorAgentNameSubject, messages, context);
-  if (const Chaine* remittance = flat::FirstUnstructuredText(transfer))
+  if (const Chaine* remittance = flat::FirstRemittanceText(transfer))
     flat::CheckLength(*remittance, efci::detail::kRemittance,
                       flat::kRemittanceSubject, messages, context);
   return flat::CheckAmountFits(flat::Cents(transfer.InstructedAmountValue()),
@@ -102,7 +102,7 @@ void ECreditTransferSerializerEFCI::Export(const ECreditTransferData& data,
     const Transfer& transfer = block.Transaction(i);
     writer.WriteDetail(transfer.CreditorAccountIdentification(),
                        transfer.CreditorName(), transfer.CreditorAgentName(),
-                       flat::FirstUnstructuredText(transfer),
+                       flat::FirstRemittanceText(transfer),
                        flat::Cents(transfer.InstructedAmountValue()));
   }
   writer.WriteTotal();

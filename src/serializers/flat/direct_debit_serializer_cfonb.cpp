@@ -50,7 +50,7 @@ void EDirectDebitSerializerCFONB::Export(const EDirectDebitData& data,
                        debit.DebtorAgentName(),
                        debit.DebtorAccountIdentification(),
                        flat::Cents(debit.InstructedAmountValue()),
-                       flat::FirstUnstructuredText(debit));
+                       flat::FirstRemittanceText(debit));
   }
   writer.WriteTotal();
 }

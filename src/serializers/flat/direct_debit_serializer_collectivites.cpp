@@ -21,7 +21,7 @@ using Debit = Block::CDirectDebitTransactionInformation;
 
 col::Operation OperationOf(const Debit& debit) {
   return {debit.DebtorName(), debit.DebtorAgentName(),
-          flat::FirstUnstructuredText(debit),
+          flat::FirstRemittanceText(debit),
           flat::Cents(debit.InstructedAmountValue())};
 }
 

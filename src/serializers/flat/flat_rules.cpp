@@ -27,13 +27,18 @@ bool CheckFrenchAccount(const EIBAN& iban,
   return true;
 }
 
-const Chaine* FirstUnstructuredText(const Transaction& transaction) {
+const Chaine* FirstRemittanceText(const Transaction& transaction) {
   using Remittance = Transaction::CRemittanceInformation;
   const Remittance* remittance = transaction.RemittanceInformation();
   if (remittance == nullptr || !remittance->HasInformation()) return nullptr;
-  const auto* text = dynamic_cast<const Remittance::CUnstructuredInformation*>(
-      remittance->Information(0));
-  return text == nullptr ? nullptr : &text->Data();
+  const Remittance::CInformation* first = remittance->Information(0);
+  if (const auto* text =
+          dynamic_cast<const Remittance::CUnstructuredInformation*>(first))
+    return &text->Data();
+  if (const auto* reference =
+          dynamic_cast<const Remittance::CStructuredInformation*>(first))
+    return reference->Reference().IsEmpty() ? nullptr : &reference->Reference();
+  return nullptr;
 }
 
 bool CheckAmountFits(int64_t cents, Field field,

@@ -57,9 +57,11 @@ Chaine OperationContext(const Chaine& root, const Chaine& party_name,
     const Chaine& context, orvsepa::validation::Finding without_rib,
     orvsepa::validation::Finding wrong_key);
 
-// The text the records carry for a transaction's reason for payment: its first
-// remittance information when that one is unstructured; null otherwise.
-const Chaine* FirstUnstructuredText(const Transaction& transaction);
+// The text the records carry for a transaction's reason for payment, which
+// have a free-text field only: the text of its first remittance information
+// when that one is unstructured, its reference when it is structured (the
+// type and issuer are not sent); null otherwise.
+const Chaine* FirstRemittanceText(const Transaction& transaction);
 
 // The amount in whole cents, rounded half away from zero. Worked out from the
 // ten-thousandths directly, so that no amount overflows on the way.

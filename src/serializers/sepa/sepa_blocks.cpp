@@ -83,16 +83,45 @@ void WriteRegulatoryReporting(const ETransaction::CRegulatoryReporting& entry,
   }
 }
 
-// RmtInf is started with the first text of which the conversion to the SEPA
-// characters leaves something, so that each text is converted once and an
-// information without such a text writes nothing.
+using EUnstructured =
+    ETransaction::CRemittanceInformation::CUnstructuredInformation;
+using EStructured =
+    ETransaction::CRemittanceInformation::CStructuredInformation;
+
+// Whether the structured information has a reference or a type to write; an
+// issuer alone has no place without its type.
+bool HasWrittenReference(const EStructured& reference) {
+  return !reference.Reference().IsEmpty() || !reference.TypeCode().IsEmpty() ||
+         !reference.ProprietaryType().IsEmpty();
+}
+
+// Strd/CdtrRefInf: Tp (CdOrPrtry with Cd or else Prtry, then Issr), then Ref.
+void WriteCreditorReference(const EStructured& reference,
+                            EXMLGenElement& element) {
+  EXMLGenElement& information = element["CdtrRefInf"];
+  if (!reference.TypeCode().IsEmpty() ||
+      !reference.ProprietaryType().IsEmpty()) {
+    EXMLGenElement& type = information["Tp"];
+    if (!reference.TypeCode().IsEmpty())
+      type["CdOrPrtry"]["Cd"] <<= EVariant(reference.TypeCode());
+    else
+      type["CdOrPrtry"]["Prtry"] <<= SepaText(reference.ProprietaryType());
+    if (!reference.Issuer().IsEmpty())
+      type["Issr"] <<= SepaText(reference.Issuer());
+  }
+  if (!reference.Reference().IsEmpty())
+    information["Ref"] <<= SepaText(reference.Reference());
+}
+
+// Every Ustrd, then every Strd, the order of the schema whatever the order of
+// the informations. RmtInf is started with the first text of which the
+// conversion to the SEPA characters leaves something, or the first reference
+// with something to write, so that each text is converted once and an
+// information with nothing to write writes nothing.
 void WriteRemittance(const ETransaction::CRemittanceInformation& remittance,
                      EXMLGenElement& parent) {
-  using EUnstructured =
-      ETransaction::CRemittanceInformation::CUnstructuredInformation;
   EXMLGenElement* element = nullptr;
   for (unsigned int i = 0; i < remittance.InformationCount(); ++i) {
-    // Only the unstructured kind has an XML form here; others are skipped.
     const auto* text =
         dynamic_cast<const EUnstructured*>(remittance.Information(i));
     if (text == nullptr) continue;
@@ -100,6 +129,13 @@ void WriteRemittance(const ETransaction::CRemittanceInformation& remittance,
     if (written.IsEmpty()) continue;
     if (element == nullptr) element = &parent["RmtInf"];
     element->Add("Ustrd") <<= EVariant(written);
+  }
+  for (unsigned int i = 0; i < remittance.InformationCount(); ++i) {
+    const auto* reference =
+        dynamic_cast<const EStructured*>(remittance.Information(i));
+    if (reference == nullptr || !HasWrittenReference(*reference)) continue;
+    if (element == nullptr) element = &parent["RmtInf"];
+    WriteCreditorReference(*reference, element->Add("Strd"));
   }
 }
 

@@ -216,25 +216,33 @@ TEST(ECreditTransferSerializerCFONB, TextsAreCfonbCharactersCutToTheirField) {
   EXPECT_EQ(Field(records[1], 148, 2), "  ");
 }
 
-// A remittance information of a kind other than the unstructured one.
-class StructuredInformation
+// A remittance information of a kind of the host's own.
+class HostInformation
     : public docs::CtTransfer::CRemittanceInformation::CInformation {
  public:
   void GetValidationMessages(EBankingDataValidationMessageCollection&,
                              const Chaine&) const override {}
-  CInformation* Clone() const override {
-    return new StructuredInformation(*this);
-  }
+  CInformation* Clone() const override { return new HostInformation(*this); }
 };
 
-TEST(ECreditTransferSerializerCFONB, OnlyAnUnstructuredFirstEntryIsWritten) {
+TEST(ECreditTransferSerializerCFONB,
+     OnlyAFirstEntryOfTheLibrarysKindsIsWritten) {
   docs::CtTransfer transfer = docs::Transfer("DUPONT", ECurrency(1));
-  docs::CtTransfer::CRemittanceInformation remittance;
-  const StructuredInformation structured;
-  remittance.Add(&structured);
-  remittance.AddUnstructuredData("SECOND");
-  transfer.SetRemittanceInformation(&remittance);
+  docs::CtTransfer::CRemittanceInformation host_kind_first;
+  const HostInformation host_kind;
+  host_kind_first.Add(&host_kind);
+  host_kind_first.AddUnstructuredData("SECOND");
+  transfer.SetRemittanceInformation(&host_kind_first);
   EXPECT_EQ(Field(WriteTransfer(transfer)[1], 119, 29), std::string(29, ' '));
+
+  // The free-text field carries a structured reference, without its type.
+  docs::CtTransfer::CRemittanceInformation reference_first;
+  const docs::CtTransfer::CRemittanceInformation::CStructuredInformation
+      reference("SCOR", "RF18539007547034");
+  reference_first.Add(&reference);
+  transfer.SetRemittanceInformation(&reference_first);
+  EXPECT_EQ(Field(WriteTransfer(transfer)[1], 119, 29),
+            "RF18539007547034" + std::string(13, ' '));
 }
 
 TEST(ECreditTransferSerializerCFONB, UnsetDateAndForeignAccountsStayEmpty) {

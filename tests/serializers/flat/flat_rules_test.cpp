@@ -62,36 +62,49 @@ TEST(CheckFrenchAccount, ReportsForeignAccountsAndWrongKeys) {
 }
 
 // A remittance information of a kind other than the unstructured one.
-class StructuredInformation : public Remittance::CInformation {
+class HostInformation : public Remittance::CInformation {
  public:
   void GetValidationMessages(EBankingDataValidationMessageCollection&,
                              const Chaine&) const override {}
-  CInformation* Clone() const override {
-    return new StructuredInformation(*this);
-  }
+  CInformation* Clone() const override { return new HostInformation(*this); }
 };
 
-TEST(FirstUnstructuredText, IsTheFirstEntryWhenUnstructured) {
+TEST(FirstRemittanceText, IsTheFirstEntrysTextOrReference) {
   orvsepa::test::flat::CtTransfer transaction;
-  EXPECT_EQ(flat::FirstUnstructuredText(transaction), nullptr);
+  EXPECT_EQ(flat::FirstRemittanceText(transaction), nullptr);
 
   Remittance empty;
   transaction.SetRemittanceInformation(&empty);
-  EXPECT_EQ(flat::FirstUnstructuredText(transaction), nullptr);
+  EXPECT_EQ(flat::FirstRemittanceText(transaction), nullptr);
 
-  Remittance structured_first;
-  const StructuredInformation structured;
-  structured_first.Add(&structured);
-  structured_first.AddUnstructuredData("SECOND");
-  transaction.SetRemittanceInformation(&structured_first);
-  EXPECT_EQ(flat::FirstUnstructuredText(transaction), nullptr);
+  Remittance host_kind_first;
+  const HostInformation host_kind;
+  host_kind_first.Add(&host_kind);
+  host_kind_first.AddUnstructuredData("SECOND");
+  transaction.SetRemittanceInformation(&host_kind_first);
+  EXPECT_EQ(flat::FirstRemittanceText(transaction), nullptr);
+
+  Remittance reference_first;
+  const Remittance::CStructuredInformation reference("SCOR",
+                                                     "RF18539007547034");
+  reference_first.Add(&reference);
+  reference_first.AddUnstructuredData("SECOND");
+  transaction.SetRemittanceInformation(&reference_first);
+  ASSERT_NE(flat::FirstRemittanceText(transaction), nullptr);
+  EXPECT_EQ(*flat::FirstRemittanceText(transaction), "RF18539007547034");
+
+  Remittance type_only;
+  const Remittance::CStructuredInformation no_reference("SCOR", "");
+  type_only.Add(&no_reference);
+  transaction.SetRemittanceInformation(&type_only);
+  EXPECT_EQ(flat::FirstRemittanceText(transaction), nullptr);
 
   Remittance two_texts;
   two_texts.AddUnstructuredData("FIRST");
   two_texts.AddUnstructuredData("SECOND");
   transaction.SetRemittanceInformation(&two_texts);
-  ASSERT_NE(flat::FirstUnstructuredText(transaction), nullptr);
-  EXPECT_EQ(*flat::FirstUnstructuredText(transaction), "FIRST");
+  ASSERT_NE(flat::FirstRemittanceText(transaction), nullptr);
+  EXPECT_EQ(*flat::FirstRemittanceText(transaction), "FIRST");
 }
 
 TEST(Cents, RoundsHalfAwayFromZero) {

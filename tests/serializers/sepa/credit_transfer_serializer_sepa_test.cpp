@@ -491,6 +491,45 @@ std::vector<ElementCase> ElementCases() {
          t.SetRemittanceInformation(&remittance);
        },
        "T/RmtInf", Strings{"Ustrd=Facture 12", "Ustrd=Avoir 3"}},
+      {"StructuredReferencesAfterTheTextsInSchemaOrder",
+       [](ECtBlock&, ECtTransfer& t) {
+         using EStructured =
+             ETransaction::CRemittanceInformation::CStructuredInformation;
+         ETransaction::CRemittanceInformation remittance;
+         EStructured scor("SCOR", "RF18539007547034");
+         scor.SetIssuer("ISO");
+         remittance.Add(&scor);
+         EStructured proprietary;
+         proprietary.SetProprietaryType("Facture \xE9mise");
+         proprietary.SetIssuer("Banque \xE9mettrice");
+         proprietary.SetReference("F-12");
+         remittance.Add(&proprietary);
+         EStructured both("RADM", "");
+         both.SetProprietaryType("PRIVE");
+         remittance.Add(&both);
+         EStructured issuer_only;
+         issuer_only.SetIssuer("ISO");
+         remittance.Add(&issuer_only);
+         remittance.AddUnstructuredData("Facture 12");
+         t.SetRemittanceInformation(&remittance);
+       },
+       "T/RmtInf",
+       Strings{"Ustrd=Facture 12", "Strd/CdtrRefInf/Tp/CdOrPrtry/Cd=SCOR",
+               "Strd/CdtrRefInf/Tp/Issr=ISO",
+               "Strd/CdtrRefInf/Ref=RF18539007547034",
+               "Strd/CdtrRefInf/Tp/CdOrPrtry/Prtry=Facture emise",
+               "Strd/CdtrRefInf/Tp/Issr=Banque emettrice",
+               "Strd/CdtrRefInf/Ref=F-12",
+               "Strd/CdtrRefInf/Tp/CdOrPrtry/Cd=RADM"}},
+      {"OnlyAnIssuerWritesNoRemittance",
+       [](ECtBlock&, ECtTransfer& t) {
+         ETransaction::CRemittanceInformation remittance;
+         ETransaction::CRemittanceInformation::CStructuredInformation issuer;
+         issuer.SetIssuer("ISO");
+         remittance.Add(&issuer);
+         t.SetRemittanceInformation(&remittance);
+       },
+       "T/RmtInf", std::nullopt},
   };
   return cases;
 }
