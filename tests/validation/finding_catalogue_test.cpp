@@ -70,12 +70,24 @@ TEST(FindingCatalogue, CodesAreWellFormedUniqueAndTextsAgree) {
   }
 }
 
-TEST(FindingCatalogue, EveryCodeIsDocumented) {
+// The row of a kind in docs/findings.md: code, level, French and English.
+std::string DocumentedRow(const FindingKind& kind) {
+  const char* level =
+      kind.level == EBankingDataValidationMessage::LevelError ? "error"
+      : kind.level == EBankingDataValidationMessage::LevelWarning
+          ? "warning"
+          : "critical error";
+  return "| `" + std::string(kind.code) + "` | " + level + " | \"" +
+         Chaine(kind.french).ToUtf8() + "\" | \"" +
+         Chaine(kind.english).ToUtf8() + "\" |";
+}
+
+TEST(FindingCatalogue, EveryCodeIsDocumentedWithItsLevelAndTexts) {
   const std::string doc = ReadDoc();
   ASSERT_FALSE(doc.empty());
   for (const FindingKind& kind : kFindingKinds) {
-    EXPECT_NE(doc.find("`" + std::string(kind.code) + "`"), std::string::npos)
-        << kind.code << " is not in docs/findings.md";
+    EXPECT_NE(doc.find(DocumentedRow(kind)), std::string::npos)
+        << DocumentedRow(kind) << " is not in docs/findings.md";
   }
 }
 
