@@ -520,6 +520,12 @@ inline constexpr FindingKind kFindingKinds[] = {
      "L'adresse du donneur d'ordre n'est pas envoy\xE9"
      "e",
      "The initiating party's address is not sent"},
+    {"SEPA.LEI_DROPPED", kWarning,
+     "Le LEI ne sera pas envoy\xE9 en version 2009",
+     "The LEI is not sent in the 2009 version"},
+    {"SEPA.UETR_DROPPED", kWarning,
+     "L'UETR ne sera pas envoy\xE9 en version 2009",
+     "The UETR is not sent in the 2009 version"},
     {"SEPA.ADDRESS.DEBTOR_REQUIRED", kError,
      "L'adresse du d\xE9"
      "biteur est obligatoire entre l'EEE et un pays SEPA hors EEE",

@@ -24,6 +24,15 @@ using EInstructedAmount = EPaymentData::CPaymentInformation::
 void CheckTransferAddresses(const ETransfer& transfer,
                             const AddressRules& rules, const BDate& date,
                             EMessages& messages, const Chaine& context) {
+  if (!rules.carries_2019_elements && !transfer.UETR().IsEmpty())
+    Report(messages, "SEPA.UETR_DROPPED", context);
+  orvsepa::sepa::CheckLeiNotSent(&transfer.Creditor(),
+                                 &transfer.CreditorAgent(), rules, messages,
+                                 context);
+  orvsepa::sepa::CheckLeiNotSent(transfer.UltimateDebtor(), nullptr, rules,
+                                 messages, context);
+  orvsepa::sepa::CheckLeiNotSent(transfer.UltimateCreditor(), nullptr, rules,
+                                 messages, context);
   if (const auto* ultimate = transfer.UltimateDebtor())
     orvsepa::sepa::CheckPartyAddress(
         *ultimate, rules, date, messages,
@@ -56,6 +65,10 @@ bool NeedsDebtorAddress(const EPayment& payment) {
 void CheckPaymentAddresses(const EPayment& payment, const AddressRules& rules,
                            EMessages& messages, const Chaine& context) {
   const Chaine debtor = context.CombinePath(orvsepa::sepa::kDebtorSegment);
+  orvsepa::sepa::CheckLeiNotSent(&payment.Debtor(), &payment.DebtorAgent(),
+                                 rules, messages, context);
+  orvsepa::sepa::CheckLeiNotSent(payment.UltimateDebtor(), nullptr, rules,
+                                 messages, context);
   orvsepa::sepa::CheckPartyAddress(payment.Debtor(), rules,
                                    payment.RequestedDate(), messages, debtor);
   if (NeedsDebtorAddress(payment))

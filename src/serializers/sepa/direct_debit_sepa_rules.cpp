@@ -120,6 +120,12 @@ void CheckDebitAddresses(const EPayment& payment, const EDebit& debit,
                          const AddressRules& rules, EMessages& messages,
                          const Chaine& context) {
   const BDate& date = payment.RequestedDate();
+  orvsepa::sepa::CheckLeiNotSent(&debit.Debtor(), &debit.DebtorAgent(), rules,
+                                 messages, context);
+  orvsepa::sepa::CheckLeiNotSent(debit.UltimateDebtor(), nullptr, rules,
+                                 messages, context);
+  orvsepa::sepa::CheckLeiNotSent(debit.UltimateCreditor(), nullptr, rules,
+                                 messages, context);
   if (const auto* ultimate = debit.UltimateCreditor())
     orvsepa::sepa::CheckPartyAddress(
         *ultimate, rules, date, messages,
@@ -141,6 +147,9 @@ void CheckDebitAddresses(const EPayment& payment, const EDebit& debit,
 
 void CheckPaymentAddresses(const EPayment& payment, const AddressRules& rules,
                            EMessages& messages, const Chaine& context) {
+  orvsepa::sepa::CheckLeiNotSent(payment.UltimateCreditor(),
+                                 &payment.CreditorAgent(), rules, messages,
+                                 context);
   orvsepa::sepa::CheckPartyAddress(
       payment.Creditor(), rules, payment.RequestedDate(), messages,
       context.CombinePath(orvsepa::sepa::kCreditorSegment));

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "orvsepa/foundation/process_dictionary.h"
+#include "orvsepa/model/financial_agent.h"
+#include "orvsepa/model/organisation_identification.h"
 #include "orvsepa/model/party.h"
 #include "orvsepa/model/postal_address.h"
 #include "serializers/sepa/sepa_schema_rules.h"
@@ -196,6 +198,21 @@ void CheckAddressNotSent(const EPaymentData::CNamedParty& party,
   const EPostalAddress* address = party.PostalAddress();
   if (address && !address->IsEmpty())
     Report(messages, "SEPA.ADDRESS.INITIATING_PARTY_DROPPED", party_context);
+}
+
+void CheckLeiNotSent(
+    const EPaymentData::CIdentifiedParty* party,
+    const EPaymentData::CPaymentInformation::CFinancialAgent* agent,
+    const AddressRules& rules, EMessages& messages, const Chaine& context) {
+  if (rules.carries_2019_elements) return;
+  const auto* organisation =
+      party ? dynamic_cast<const EPaymentData::COrganisationIdentification*>(
+                  party->Identification())
+            : nullptr;
+  if (organisation && !organisation->LEI().IsEmpty())
+    Report(messages, "SEPA.LEI_DROPPED", context);
+  if (agent && !agent->FinancialInstitutionIdentification().LEI().IsEmpty())
+    Report(messages, "SEPA.LEI_DROPPED", context);
 }
 
 Chaine BankCountry(const EBIC& bic, const EIBAN& iban) {

@@ -52,6 +52,14 @@ void CheckAddressNotSent(const EPaymentData::CNamedParty& party,
                          EBankingDataValidationMessageCollection& messages,
                          const Chaine& party_context);
 
+// A warning at context for each LEI of the party's organisation
+// identification and of the bank, when the message (2009) cannot carry it.
+void CheckLeiNotSent(
+    const EPaymentData::CIdentifiedParty* party,
+    const EPaymentData::CPaymentInformation::CFinancialAgent* agent,
+    const AddressRules& rules,
+    EBankingDataValidationMessageCollection& messages, const Chaine& context);
+
 // The country of a bank: the one of its BIC when the BIC is valid, else the
 // first two letters of the account's IBAN; empty when neither is known.
 Chaine BankCountry(const EBIC& bic, const EIBAN& iban);

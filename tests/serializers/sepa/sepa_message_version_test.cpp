@@ -4,6 +4,7 @@
 // the official schemas of each version.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -188,6 +189,31 @@ TEST_F(SepaMessageVersionTest, CreditTransfer2009LeavesOutWhatItCannotCarry) {
   if (orvsepa::test::XmllintAvailable()) {
     EXPECT_TRUE(
         orvsepa::test::IsSchemaValid(bytes, SchemaPath("pain.001.001.03.xsd")));
+  }
+}
+
+TEST_F(SepaMessageVersionTest, The2009CheckWarnsOfWhatIsNotSent) {
+  const std::string lei = orvsepa::test::Finding(
+      EBankingDataValidationMessage::LevelWarning,
+      "Le LEI ne sera pas envoy\xE9 en version 2009", "Export SEPA");
+  const std::string uetr =
+      orvsepa::test::Finding(EBankingDataValidationMessage::LevelWarning,
+                             "L'UETR ne sera pas envoy\xE9 en version 2009",
+                             "Export SEPA\\DUPONT SARL");
+  for (const auto version :
+       {ECt::MessageVersion2009, ECt::MessageVersion2019}) {
+    SCOPED_TRACE(version);
+    ECt serializer;
+    serializer.SetVersion(version);
+    EBankingDataValidationMessageCollection messages;
+    EXPECT_TRUE(serializer.CanExport(
+        CreditTransferOfEveryDifference(), messages,
+        EBankingDataValidationMessageCollection::QualityNormal));
+    const Strings lines = orvsepa::test::FindingLines(messages);
+    const long expected = version == ECt::MessageVersion2009 ? 1 : 0;
+    // The debtor's organisation and its bank.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), lei), 2 * expected);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), uetr), expected);
   }
 }
 
