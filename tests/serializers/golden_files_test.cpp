@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,11 @@ struct GoldenCase {
   const char* file;
   std::function<std::string()> write;
 };
+
+// Named by its file, so that the test's full name is the same in every build.
+void PrintTo(const GoldenCase& golden, std::ostream* out) {
+  *out << golden.file;
+}
 
 template <typename Serializer, typename Document>
 std::string Written(Serializer& serializer, const Document& document) {
