@@ -1,6 +1,6 @@
-// The round trip of the SEPA formats over seeded random documents: a document
-// the normal check accepts is written, read back and written again to the
-// same bytes.
+// The round trip of the SEPA formats, in both message versions, over seeded
+// random documents: a document the normal check accepts is written, read back
+// and written again to the same bytes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,12 +25,15 @@ std::string Written(EPaymentSerializer& serializer, const EPaymentData& data) {
   return std::string(stream.Content());
 }
 
-// Runs the round trip over kDocuments of kind; returns how many the check
-// accepted, so that the test can tell that it tested something.
+// Runs the round trip over kDocuments of kind in the message version given;
+// returns how many the check accepted, so that the test can tell that it
+// tested something.
 template <typename Serializer, typename Document>
-int RoundTrips(RandomDocuments::Kind kind, uint64_t seed) {
+int RoundTrips(RandomDocuments::Kind kind, uint64_t seed,
+               typename Serializer::MessageVersion version) {
   RandomDocuments random(seed);
   Serializer serializer;
+  serializer.SetVersion(version);
   int accepted = 0;
   for (int i = 0; i < kDocuments; ++i) {
     const std::unique_ptr<EPaymentData> document = random.Document(kind);
@@ -43,22 +46,34 @@ int RoundTrips(RandomDocuments::Kind kind, uint64_t seed) {
     EInetMemoryIStream stream(bytes);
     EXPECT_TRUE(serializer.Import(read, stream))
         << "document " << i << ": " << serializer.LastError().c_str();
+    EXPECT_EQ(serializer.Version(), version) << "document " << i;
     EXPECT_EQ(Written(serializer, read), bytes) << "document " << i;
     if (::testing::Test::HasFailure()) break;
   }
   return accepted;
 }
 
+using CtSerializer = ECreditTransferSerializerSEPA;
+using DdSerializer = EDirectDebitSerializerSEPA;
+
 TEST(SepaRoundTrip, AcceptedCreditTransfersReadBackAsWritten) {
-  EXPECT_GT((RoundTrips<ECreditTransferSerializerSEPA, ECreditTransferData>(
-                RandomDocuments::Kind::kCreditTransfer, 20260102)),
-            kDocuments / 10);
+  for (const auto version :
+       {CtSerializer::MessageVersion2009, CtSerializer::MessageVersion2019}) {
+    SCOPED_TRACE(static_cast<int>(version));
+    EXPECT_GT((RoundTrips<CtSerializer, ECreditTransferData>(
+                  RandomDocuments::Kind::kCreditTransfer, 20260102, version)),
+              kDocuments / 10);
+  }
 }
 
 TEST(SepaRoundTrip, AcceptedDirectDebitsReadBackAsWritten) {
-  EXPECT_GT((RoundTrips<EDirectDebitSerializerSEPA, EDirectDebitData>(
-                RandomDocuments::Kind::kDirectDebit, 20260103)),
-            kDocuments / 10);
+  for (const auto version :
+       {DdSerializer::MessageVersion2009, DdSerializer::MessageVersion2019}) {
+    SCOPED_TRACE(static_cast<int>(version));
+    EXPECT_GT((RoundTrips<DdSerializer, EDirectDebitData>(
+                  RandomDocuments::Kind::kDirectDebit, 20260103, version)),
+              kDocuments / 10);
+  }
 }
 
 }  // namespace
