@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <limits>
 #include <string_view>
 
 #include "foundation/date_time_pattern.h"
@@ -133,11 +134,30 @@ bool ReadDateTime(std::string_view text, DateTime& out) {
          out.day <= BDate::DaysInMonth(out.month, out.year) && out.day >= 1;
 }
 
+// The seconds whose milliseconds an int64_t holds.
+constexpr int64_t kSecondsLimit =
+    std::numeric_limits<int64_t>::max() / 1000 - 1;
+
+// The instant of seconds and a millisecond; not set when its milliseconds do
+// not fit an int64_t (a year of nine digits).
+ETimeStamp FromSeconds(int64_t seconds, int millisecond) {
+  if (seconds > kSecondsLimit || seconds < -kSecondsLimit) return ETimeStamp();
+  return ETimeStamp::FromMilliseconds(seconds * 1000 + millisecond);
+}
+
+// Whether the instant of t fits, a local time counted within a day of UTC.
+bool FitsMilliseconds(const DateTime& t) {
+  const int64_t seconds =
+      orvsepa::DaysFromCivil(t.year, t.month, t.day) * kSecondsPerDay;
+  return seconds <= kSecondsLimit - 2 * kSecondsPerDay &&
+         seconds >= -kSecondsLimit + 2 * kSecondsPerDay;
+}
+
 ETimeStamp FromUtcFields(const DateTime& t) {
   const int64_t days = orvsepa::DaysFromCivil(t.year, t.month, t.day);
   const int64_t seconds = days * kSecondsPerDay + t.hour * 3600 +
                           t.minute * 60 + t.second - t.offset_minutes * 60;
-  return ETimeStamp::FromMilliseconds(seconds * 1000 + t.millisecond);
+  return FromSeconds(seconds, t.millisecond);
 }
 
 ETimeStamp FromLocalFields(const DateTime& t) {
@@ -151,8 +171,7 @@ ETimeStamp FromLocalFields(const DateTime& t) {
   local.tm_isdst = -1;  // the zone's rules say whether daylight saving applies
   const std::time_t seconds = orvsepa::FromLocalTime(local);
   if (seconds == static_cast<std::time_t>(-1)) return ETimeStamp();
-  return ETimeStamp::FromMilliseconds(static_cast<int64_t>(seconds) * 1000 +
-                                      t.millisecond);
+  return FromSeconds(static_cast<int64_t>(seconds), t.millisecond);
 }
 
 bool EqualsNoCase(std::string_view text, std::string_view lower) {
@@ -197,8 +216,10 @@ ETimeStamp EVariant::AsTimeStamp() const {
 }
 
 bool EVariant::IsTimeStamp() const {
+  // A well-formed text whose instant the library cannot hold (a year of nine
+  // digits) names none.
   DateTime t;
-  return ReadDateTime(text_.View(), t);
+  return ReadDateTime(text_.View(), t) && FitsMilliseconds(t);
 }
 
 // XML Schema collapses the white space around a decimal, line ends included,

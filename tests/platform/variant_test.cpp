@@ -116,10 +116,15 @@ TEST(EVariant, AsTimeStampRefusesMalformedTexts) {
       "2013-05-02T10:15:30+24:00",
       "2013-05-02T10:15:30Zjunk",
       "2013-05-02 10:15:30",
+      // Instants whose milliseconds do not fit 64 bits.
+      "-999992024-03-29",
+      "999999999-12-31T23:59:59Z",
+      "-999999999-01-01T00:00:00+01:00",
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(EVariant(text).AsTimeStamp().IsSet());
+    EXPECT_FALSE(EVariant(text).IsTimeStamp());
   }
 }
 
