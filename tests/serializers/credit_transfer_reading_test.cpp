@@ -218,12 +218,10 @@ class CreditTransferCorpusTest : public ::testing::Test {
 };
 
 TEST_F(CreditTransferCorpusTest, ReadsTheCreditTransfersOfOtherProducers) {
-  // What the model cannot hold whole (an account without IBAN, a structured
-  // reference) and counts that differ from the transactions refuse a file.
+  // What the model cannot hold whole (an account without IBAN) and counts
+  // that differ from the transactions refuse a file; the php-sepa-xml files
+  // carry a structured creditor reference, which is read.
   constexpr char kNoIban[] = "Compte sans IBAN dans ";
-  constexpr char kStructured[] =
-      "Libell\xE9 structur\xE9 non pris en charge dans "
-      "PmtInf[1]/CdtTrfTxInf[1]/RmtInf/Strd";
   const struct {
     const char* file;
     bool recognised;  // begins with an XML declaration
@@ -250,8 +248,8 @@ TEST_F(CreditTransferCorpusTest, ReadsTheCreditTransfersOfOtherProducers) {
        true, 0, 0, 0, kNoIban},
       {"pain.001.001.03/iso20022-mdr-example-gistfile1.xml", true, 0, 0, 0,
        kNoIban},
-      {"pain.001.001.03/php-sepa-xml.pain.001.001.03.xml", true, 0, 0, 0,
-       kStructured},
+      {"pain.001.001.03/php-sepa-xml.pain.001.001.03.xml", true, 1, 1, 123400,
+       nullptr},
       {"pain.001.001.03/python-sepaxml-test-expected.pain.001.001.03.xml", true,
        1, 2, 601200, nullptr},
       {"pain.001.001.03/pain001-py-tests-data.pain.001.001.03.xml", true, 0, 0,
@@ -277,8 +275,8 @@ TEST_F(CreditTransferCorpusTest, ReadsTheCreditTransfersOfOtherProducers) {
        3860000, nullptr},
       {"derived/derived-ns-prefix-p.pain.001.001.03.xml", true, 1, 2, 66558600,
        nullptr},
-      {"derived/derived-single-line-php-sepa-xml.pain.001.001.03.xml", true, 0,
-       0, 0, kStructured},
+      {"derived/derived-single-line-php-sepa-xml.pain.001.001.03.xml", true, 1,
+       1, 123400, nullptr},
       {"derived/derived-whitespace-in-values.pain.001.001.03.xml", true, 1, 2,
        66558600, nullptr},
       {"derived/derived-ultimate-parties-siret.pain.001.001.03.xml", true, 1, 2,
@@ -287,8 +285,8 @@ TEST_F(CreditTransferCorpusTest, ReadsTheCreditTransfersOfOtherProducers) {
       {"pain.001-other-versions/python-sepaxml-test-expected.pain.001.001.09."
        "xml",
        true, 1, 2, 601200, nullptr},
-      {"pain.001-other-versions/php-sepa-xml.pain.001.001.09.xml", true, 0, 0,
-       0, kStructured},
+      {"pain.001-other-versions/php-sepa-xml.pain.001.001.09.xml", true, 1, 1,
+       123400, nullptr},
       {"pain.001-other-versions/pain001-py-template-sample.pain.001.001.09.xml",
        true, 0, 0, 0,
        "Nombre de transactions diff\xE9rent dans GrpHdr/NbOfTxs : 2 "

@@ -173,16 +173,54 @@ void ReadRegulatoryReportings(EReadTransaction& transaction,
   }
 }
 
+using EStructured =
+    EReadTransaction::CRemittanceInformation::CStructuredInformation;
+
+// CdtrRefInf: Tp/CdOrPrtry/Cd or Prtry, Tp/Issr and Ref.
+EStructured ReadCreditorReference(const EXMLElement& element) {
+  EStructured reference;
+  const EXMLElement& type = element["Tp"];
+  const EXMLElement& code_or_proprietary = type["CdOrPrtry"];
+  if (code_or_proprietary.Exist("Cd"))
+    reference.SetTypeCode(Text(code_or_proprietary["Cd"]));
+  if (code_or_proprietary.Exist("Prtry"))
+    reference.SetProprietaryType(Text(code_or_proprietary["Prtry"]));
+  if (type.Exist("Issr")) reference.SetIssuer(Text(type["Issr"]));
+  if (element.Exist("Ref")) reference.SetReference(Text(element["Ref"]));
+  return reference;
+}
+
+// A Strd: the model holds its creditor reference only; a referred document,
+// an amount, an invoicer or another part would be lost, and with it what the
+// creditor needs to match the payment, so the file is refused.
+EStructured ReadStructuredRemittance(const EXMLElement& element,
+                                     const Where& where) {
+  for (unsigned int i = 0; i < element.ChildCount(); ++i) {
+    const EXMLElement& child = element.Child(i);
+    if (child.Name() != "CdtrRefInf" ||
+        child.NamespaceURI() != element.NamespaceURI())
+      Refuse(Refusal::kStructuredRemittance,
+             Where(where, child.Name().c_str()));
+  }
+  if (element.Size("CdtrRefInf") > 1)
+    Refuse(Refusal::kStructuredRemittance, Where(where, "CdtrRefInf", 2));
+  return ReadCreditorReference(element["CdtrRefInf"]);
+}
+
+// Every Ustrd, then every Strd, in the order of the file.
 void ReadRemittance(EReadTransaction& transaction, const EXMLElement& element,
                     const Where& where) {
-  // The model holds free text only: a structured reference would be lost,
-  // and with it what the creditor needs to match the payment.
-  if (element.Exist("Strd"))
-    Refuse(Refusal::kStructuredRemittance, Where(where, "Strd"));
   EReadTransaction::CRemittanceInformation remittance;
   const unsigned int count = element.Size("Ustrd");
   for (unsigned int i = 0; i < count; ++i) {
     remittance.AddUnstructuredData(Text(element.Get("Ustrd", i)));
+  }
+  const unsigned int structured = element.Size("Strd");
+  for (unsigned int i = 0; i < structured; ++i) {
+    const EStructured reference = ReadStructuredRemittance(
+        element.Get("Strd", i),
+        Where(where, "Strd", structured == 1 ? 0 : i + 1));
+    remittance.Add(&reference);
   }
   transaction.SetRemittanceInformation(&remittance);
 }

@@ -82,7 +82,9 @@ Chaine RefusalText(const Refusal& r) {
              In(r) + " : " + Quoted(r.found);
     case Refusal::kStructuredRemittance:
       return "Libell\xE9 structur\xE9 non pris en charge dans " + In(r) +
-             " : seul le libell\xE9 libre (Ustrd) est lu";
+             " : seule la r\xE9"
+             "f\xE9rence du cr\xE9"
+             "ancier (CdtrRefInf) est lue";
     case Refusal::kAccountWithoutIban:
       return "Compte sans IBAN dans " + In(r) +
              " : seul un compte identifi\xE9 par son IBAN est lu";

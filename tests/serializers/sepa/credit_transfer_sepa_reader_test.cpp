@@ -312,6 +312,40 @@ TEST_F(CreditTransferSepaReaderTest, ReadsEveryValueOfATransfer) {
   EXPECT_EQ(second->Data(), "et 13");
 }
 
+TEST_F(CreditTransferSepaReaderTest, ReadsStructuredReferencesAfterTheTexts) {
+  using EStructured =
+      ETransaction::CRemittanceInformation::CStructuredInformation;
+  ASSERT_TRUE(Import(Transfer(
+      "<RmtInf><Ustrd>Facture 12</Ustrd>"
+      "<Strd><CdtrRefInf><Tp><CdOrPrtry><Cd>SCOR</Cd></CdOrPrtry>"
+      "<Issr>ISO</Issr></Tp><Ref>RF18539007547034</Ref></CdtrRefInf></Strd>"
+      "<Strd><CdtrRefInf><Tp><CdOrPrtry><Prtry>Avoir</Prtry></CdOrPrtry>"
+      "</Tp><Ref>AV-3</Ref></CdtrRefInf></Strd>"
+      "<Strd/></RmtInf>")));
+  const ETransaction::CRemittanceInformation* remittance =
+      OnlyTransfer().RemittanceInformation();
+  ASSERT_NE(remittance, nullptr);
+  ASSERT_EQ(remittance->InformationCount(), 4u);
+  const struct {
+    const char* code;
+    const char* proprietary;
+    const char* issuer;
+    const char* reference;
+  } expected[] = {{"SCOR", "", "ISO", "RF18539007547034"},
+                  {"", "Avoir", "", "AV-3"},
+                  {"", "", "", ""}};
+  for (unsigned int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const auto* reference =
+        dynamic_cast<const EStructured*>(remittance->Information(i + 1));
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->TypeCode(), expected[i].code);
+    EXPECT_EQ(reference->ProprietaryType(), expected[i].proprietary);
+    EXPECT_EQ(reference->Issuer(), expected[i].issuer);
+    EXPECT_EQ(reference->Reference(), expected[i].reference);
+  }
+}
+
 TEST_F(CreditTransferSepaReaderTest, AnEmptyTransferKeepsTheDefaults) {
   ASSERT_TRUE(Import(Transfer("<Amt/><RmtInf/>")));
   const ECtTransfer& transfer = OnlyTransfer();
@@ -568,12 +602,25 @@ TEST_F(CreditTransferSepaReaderTest, RefusesWhatItCannotReadWhole) {
       {"batch booking", Block("<BtchBookg>oui</BtchBookg>"),
        "Valeur bool\xE9"
        "enne invalide dans PmtInf[1]/BtchBookg : \xAB oui \xBB"},
-      {"structured remittance",
-       Transfer("<RmtInf><Strd><CdtrRefInf><Tp><CdOrPrtry><Cd>SCOR</Cd>"
-                "</CdOrPrtry></Tp><Ref>RF18539007547034</Ref></CdtrRefInf>"
+      {"referred document in a structured remittance",
+       Transfer("<RmtInf><Strd><RfrdDocInf><Nb>F-12</Nb></RfrdDocInf>"
+                "<CdtrRefInf><Ref>RF18539007547034</Ref></CdtrRefInf>"
                 "</Strd></RmtInf>"),
        "Libell\xE9 structur\xE9 non pris en charge dans "
-       "PmtInf[1]/CdtTrfTxInf[1]/RmtInf/Strd"},
+       "PmtInf[1]/CdtTrfTxInf[1]/RmtInf/Strd/RfrdDocInf : seule la "
+       "r\xE9"
+       "f\xE9rence du cr\xE9"
+       "ancier (CdtrRefInf) est lue"},
+      {"additional text in the second structured remittance",
+       Transfer("<RmtInf><Strd><CdtrRefInf><Ref>A</Ref></CdtrRefInf></Strd>"
+                "<Strd><AddtlRmtInf>Acompte</AddtlRmtInf></Strd></RmtInf>"),
+       "Libell\xE9 structur\xE9 non pris en charge dans "
+       "PmtInf[1]/CdtTrfTxInf[1]/RmtInf/Strd[2]/AddtlRmtInf"},
+      {"two creditor references in one structured remittance",
+       Transfer("<RmtInf><Strd><CdtrRefInf><Ref>A</Ref></CdtrRefInf>"
+                "<CdtrRefInf><Ref>B</Ref></CdtrRefInf></Strd></RmtInf>"),
+       "Libell\xE9 structur\xE9 non pris en charge dans "
+       "PmtInf[1]/CdtTrfTxInf[1]/RmtInf/Strd/CdtrRefInf[2]"},
       {"creditor account by Othr",
        Transfer("<CdtrAcct><Id><Othr><Id>12345</Id></Othr></Id></CdtrAcct>"),
        "Compte sans IBAN dans PmtInf[1]/CdtTrfTxInf[1]/CdtrAcct : seul un "
@@ -894,24 +941,35 @@ TEST(CreditTransferSepaReaderRoundTrip, WhatIsWrittenWritesTheSameBytesAgain) {
       &birth);
   person.SetUltimateDebtor(&employee);
   person.SetInstructedAmount(ECurrency::FromRaw(12345600), "CHF");
+  ECtTransfer::CRemittanceInformation reference;
+  ECtTransfer::CRemittanceInformation::CStructuredInformation scor(
+      "SCOR", "RF18539007547034");
+  scor.SetIssuer("ISO");
+  reference.Add(&scor);
+  person.SetRemittanceInformation(&reference);
   second.Add(person);
   written.Add(second);
-  for (const bool laid_out : {true, false}) {
-    SCOPED_TRACE(laid_out ? "laid out" : "compact");
-    ECreditTransferSerializerSEPA serializer;
-    serializer.SetEndOfLine(laid_out);
-    const std::string bytes = orvsepa::test::WriteToMemory(serializer, written);
-    ECreditTransferData read;
-    EInetMemoryIStream stream(bytes);
-    ASSERT_TRUE(serializer.Import(read, stream))
-        << serializer.LastError().c_str();
-    EXPECT_EQ(orvsepa::test::WriteToMemory(serializer, read), bytes);
-    ASSERT_NE(read.Payment(0).Transaction(0).Creditor().PostalAddress(),
-              nullptr);
-    EXPECT_EQ(
-        read.Payment(0).Transaction(0).Creditor().PostalAddress()->TownName(),
-        "Paris");
-  }
+  for (const auto version : {ECreditTransferSerializerSEPA::MessageVersion2009,
+                             ECreditTransferSerializerSEPA::MessageVersion2019})
+    for (const bool laid_out : {true, false}) {
+      SCOPED_TRACE(laid_out ? "laid out" : "compact");
+      SCOPED_TRACE(static_cast<int>(version));
+      ECreditTransferSerializerSEPA serializer;
+      serializer.SetVersion(version);
+      serializer.SetEndOfLine(laid_out);
+      const std::string bytes =
+          orvsepa::test::WriteToMemory(serializer, written);
+      ECreditTransferData read;
+      EInetMemoryIStream stream(bytes);
+      ASSERT_TRUE(serializer.Import(read, stream))
+          << serializer.LastError().c_str();
+      EXPECT_EQ(orvsepa::test::WriteToMemory(serializer, read), bytes);
+      ASSERT_NE(read.Payment(0).Transaction(0).Creditor().PostalAddress(),
+                nullptr);
+      EXPECT_EQ(
+          read.Payment(0).Transaction(0).Creditor().PostalAddress()->TownName(),
+          "Paris");
+    }
 }
 
 }  // namespace

@@ -105,7 +105,15 @@ EDirectDebitData RichDocument() {
   EDdBlock second = orvsepa::test::DdWorkedExampleBlock();
   second.SetPaymentInformationIdentification("LOT-2");
   second.SetCreditorAccountCurrency("EUR");
-  second.Add(orvsepa::test::DdWorkedExampleDebit());
+  EDdDebit referenced = orvsepa::test::DdWorkedExampleDebit();
+  EDdDebit::CRemittanceInformation remittance;
+  EDdDebit::CRemittanceInformation::CStructuredInformation reference;
+  reference.SetProprietaryType("Abonnement");
+  reference.SetIssuer("SOCIETE EXEMPLE");
+  reference.SetReference("ABO-2024-06");
+  remittance.Add(&reference);
+  referenced.SetRemittanceInformation(&remittance);
+  second.Add(referenced);
   document.Add(second);
   return document;
 }
@@ -326,9 +334,10 @@ TEST_F(DirectDebitSepaReaderTest, RefusesWithTheReasonAndLeavesDataAlone) {
                 "</DrctDbtTxInf></PmtInf>"),
        "Montant de contr\xF4le diff\xE9rent dans GrpHdr/CtrlSum : 2.00 "
        "annonc\xE9, 1.00 lu"},
-      {"structured remittance", Debit("<RmtInf><Strd/></RmtInf>"),
+      {"invoicer in a structured remittance",
+       Debit("<RmtInf><Strd><Invcr><Nm>X</Nm></Invcr></Strd></RmtInf>"),
        "Libell\xE9 structur\xE9 non pris en charge dans "
-       "PmtInf[1]/DrctDbtTxInf[1]/RmtInf/Strd"},
+       "PmtInf[1]/DrctDbtTxInf[1]/RmtInf/Strd/Invcr"},
       {"debtor account",
        Debit("<DbtrAcct><Id><Othr><Id>1</Id></Othr></Id></DbtrAcct>"),
        "Compte sans IBAN dans PmtInf[1]/DrctDbtTxInf[1]/DbtrAcct"},
