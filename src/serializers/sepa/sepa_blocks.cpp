@@ -88,29 +88,41 @@ using EUnstructured =
 using EStructured =
     ETransaction::CRemittanceInformation::CStructuredInformation;
 
-// Whether the structured information has a reference or a type to write; an
-// issuer alone has no place without its type.
-bool HasWrittenReference(const EStructured& reference) {
-  return !reference.Reference().IsEmpty() || !reference.TypeCode().IsEmpty() ||
-         !reference.ProprietaryType().IsEmpty();
-}
+// The texts of a creditor reference as written: each converted to the SEPA
+// characters once. A text the conversion empties is not written, since the
+// schema wants at least one character; an issuer has no place without a type.
+struct WrittenReference {
+  explicit WrittenReference(const EStructured& reference)
+      : code(reference.TypeCode()),
+        proprietary(
+            EPaymentSerializerTools::ToSEPAChars(reference.ProprietaryType())),
+        issuer(EPaymentSerializerTools::ToSEPAChars(reference.Issuer())),
+        text(EPaymentSerializerTools::ToSEPAChars(reference.Reference())) {}
+
+  bool HasType() const { return !code.IsEmpty() || !proprietary.IsEmpty(); }
+  bool IsEmpty() const { return !HasType() && text.IsEmpty(); }
+
+  Chaine code;
+  Chaine proprietary;
+  Chaine issuer;
+  Chaine text;
+};
 
 // Strd/CdtrRefInf: Tp (CdOrPrtry with Cd or else Prtry, then Issr), then Ref.
-void WriteCreditorReference(const EStructured& reference,
+void WriteCreditorReference(const WrittenReference& reference,
                             EXMLGenElement& element) {
   EXMLGenElement& information = element["CdtrRefInf"];
-  if (!reference.TypeCode().IsEmpty() ||
-      !reference.ProprietaryType().IsEmpty()) {
+  if (reference.HasType()) {
     EXMLGenElement& type = information["Tp"];
-    if (!reference.TypeCode().IsEmpty())
-      type["CdOrPrtry"]["Cd"] <<= EVariant(reference.TypeCode());
+    if (!reference.code.IsEmpty())
+      type["CdOrPrtry"]["Cd"] <<= EVariant(reference.code);
     else
-      type["CdOrPrtry"]["Prtry"] <<= SepaText(reference.ProprietaryType());
-    if (!reference.Issuer().IsEmpty())
-      type["Issr"] <<= SepaText(reference.Issuer());
+      type["CdOrPrtry"]["Prtry"] <<= EVariant(reference.proprietary);
+    if (!reference.issuer.IsEmpty())
+      type["Issr"] <<= EVariant(reference.issuer);
   }
-  if (!reference.Reference().IsEmpty())
-    information["Ref"] <<= SepaText(reference.Reference());
+  if (!reference.text.IsEmpty())
+    information["Ref"] <<= EVariant(reference.text);
 }
 
 // Every Ustrd, then every Strd, the order of the schema whatever the order of
@@ -133,9 +145,11 @@ void WriteRemittance(const ETransaction::CRemittanceInformation& remittance,
   for (unsigned int i = 0; i < remittance.InformationCount(); ++i) {
     const auto* reference =
         dynamic_cast<const EStructured*>(remittance.Information(i));
-    if (reference == nullptr || !HasWrittenReference(*reference)) continue;
+    if (reference == nullptr) continue;
+    const WrittenReference written(*reference);
+    if (written.IsEmpty()) continue;
     if (element == nullptr) element = &parent["RmtInf"];
-    WriteCreditorReference(*reference, element->Add("Strd"));
+    WriteCreditorReference(written, element->Add("Strd"));
   }
 }
 

@@ -521,6 +521,21 @@ std::vector<ElementCase> ElementCases() {
                "Strd/CdtrRefInf/Tp/Issr=Banque emettrice",
                "Strd/CdtrRefInf/Ref=F-12",
                "Strd/CdtrRefInf/Tp/CdOrPrtry/Cd=RADM"}},
+      {"TextsThatTheConversionEmptiesAreLeftOut",
+       [](ECtBlock&, ECtTransfer& t) {
+         ETransaction::CRemittanceInformation remittance;
+         ETransaction::CRemittanceInformation::CStructuredInformation typed(
+             "SCOR", "@@");
+         typed.SetIssuer("@");
+         remittance.Add(&typed);
+         ETransaction::CRemittanceInformation::CStructuredInformation emptied;
+         emptied.SetProprietaryType("@@");
+         emptied.SetIssuer("ISO");
+         emptied.SetReference("@");
+         remittance.Add(&emptied);
+         t.SetRemittanceInformation(&remittance);
+       },
+       "T/RmtInf", Strings{"Strd/CdtrRefInf/Tp/CdOrPrtry/Cd=SCOR"}},
       {"OnlyAnIssuerWritesNoRemittance",
        [](ECtBlock&, ECtTransfer& t) {
          ETransaction::CRemittanceInformation remittance;
