@@ -197,8 +197,9 @@ EStructured ReadStructuredRemittance(const EXMLElement& element,
                                      const Where& where) {
   for (unsigned int i = 0; i < element.ChildCount(); ++i) {
     const EXMLElement& child = element.Child(i);
-    if (child.Name() != "CdtrRefInf" ||
-        child.NamespaceURI() != element.NamespaceURI())
+    // Elements of another namespace are not the message's, as everywhere.
+    if (child.NamespaceURI() == element.NamespaceURI() &&
+        child.Name() != "CdtrRefInf")
       Refuse(Refusal::kStructuredRemittance,
              Where(where, child.Name().c_str()));
   }
