@@ -1,6 +1,9 @@
 #include "serializers/sepa/sepa_blocks.h"
 
+#include <string_view>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "orvsepa/model/postal_address.h"
 #include "orvsepa/platform/xml_doc.h"
@@ -277,37 +280,54 @@ void WriteParty(const EPaymentData::CIdentifiedParty& party,
     WriteIdentification(*identification, form, element);
 }
 
+// The elements of an address that the message carries, in schema order, as
+// they are written: a text of which the conversion leaves nothing is left
+// out, as the schemas refuse empty texts; the country is a code, kept as held.
+std::vector<std::pair<const char*, Chaine>> WrittenAddressElements(
+    const EPaymentData::CPostalAddress& address, const MessageForm& form) {
+  std::vector<std::pair<const char*, Chaine>> elements;
+  const auto add = [&elements](const char* name, const Chaine& text) {
+    Chaine written = EPaymentSerializerTools::ToSEPAChars(text);
+    if (!written.IsEmpty()) elements.emplace_back(name, std::move(written));
+  };
+  const bool all = form.address_2019_elements;
+  add("Dept", address.Department());
+  add("SubDept", address.SubDepartment());
+  add("StrtNm", address.StreetName());
+  add("BldgNb", address.BuildingNumber());
+  if (all) {
+    add("BldgNm", address.BuildingName());
+    add("Flr", address.Floor());
+    add("PstBx", address.PostBox());
+    add("Room", address.Room());
+  }
+  add("PstCd", address.PostCode());
+  add("TwnNm", address.TownName());
+  if (all) {
+    add("TwnLctnNm", address.TownLocationName());
+    add("DstrctNm", address.DistrictName());
+  }
+  add("CtrySubDvsn", address.CountrySubDivision());
+  if (!address.Country().IsEmpty())
+    elements.emplace_back("Ctry", address.Country());
+  for (unsigned int i = 0; i < address.AddressLineCount(); ++i)
+    add("AdrLine", address.AddressLine(i));
+  return elements;
+}
+
+// An address of which nothing would be written (only elements the message
+// lacks, or texts the conversion empties) is left out whole, never written as
+// an empty PstlAdr.
 void WritePostalAddress(const EPaymentData::CPostalAddress& address,
                         const MessageForm& form, EXMLGenElement& element) {
-  if (address.IsEmpty()) return;
-  const bool all = form.address_2019_elements;
+  const auto elements = WrittenAddressElements(address, form);
+  if (elements.empty()) return;
   EXMLGenElement& postal = element["PstlAdr"];
-  WriteOptionalText(postal, "Dept", address.Department());
-  WriteOptionalText(postal, "SubDept", address.SubDepartment());
-  WriteOptionalText(postal, "StrtNm", address.StreetName());
-  WriteOptionalText(postal, "BldgNb", address.BuildingNumber());
-  if (all) {
-    WriteOptionalText(postal, "BldgNm", address.BuildingName());
-    WriteOptionalText(postal, "Flr", address.Floor());
-    WriteOptionalText(postal, "PstBx", address.PostBox());
-    WriteOptionalText(postal, "Room", address.Room());
-  }
-  WriteOptionalText(postal, "PstCd", address.PostCode());
-  WriteOptionalText(postal, "TwnNm", address.TownName());
-  if (all) {
-    WriteOptionalText(postal, "TwnLctnNm", address.TownLocationName());
-    WriteOptionalText(postal, "DstrctNm", address.DistrictName());
-  }
-  WriteOptionalText(postal, "CtrySubDvsn", address.CountrySubDivision());
-  // A code, written as held.
-  if (!address.Country().IsEmpty())
-    postal["Ctry"] <<= EVariant(address.Country());
-  // A line of which the conversion leaves nothing is left out, as the schemas
-  // refuse empty texts.
-  for (unsigned int i = 0; i < address.AddressLineCount(); ++i) {
-    const Chaine line =
-        EPaymentSerializerTools::ToSEPAChars(address.AddressLine(i));
-    if (!line.IsEmpty()) postal.Add("AdrLine") <<= EVariant(line);
+  for (const auto& [name, text] : elements) {
+    if (std::string_view(name) == "AdrLine")
+      postal.Add(name) <<= EVariant(text);
+    else
+      postal[name] <<= EVariant(text);
   }
 }
 

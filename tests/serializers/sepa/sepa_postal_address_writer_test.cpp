@@ -162,15 +162,28 @@ TEST(SepaPostalAddressWriter, DirectDebitPartiesCarryTheirAddress) {
   }
 }
 
-TEST(SepaPostalAddressWriter, AnEmptyAddressWritesNothing) {
-  const EPostalAddress empty;
+// An address of which the 2009 message would carry nothing (2019 elements
+// only, or texts the conversion empties) is left out whole, never written as an
+// empty PstlAdr that reads back as no address.
+TEST(SepaPostalAddressWriter, AnAddressWithNothingToWriteWritesNothing) {
+  EPostalAddress only_2019_elements;
+  only_2019_elements.SetBuildingName("Tour Eiffel");
+  only_2019_elements.SetFloor("3");
+  EPostalAddress emptied;
+  emptied.SetStreetName("@@@");
+  emptied.AddAddressLine("@");
   const std::string without =
       orvsepa::test::WriteToMemory(orvsepa::test::WorkedExample());
-  const std::string with = orvsepa::test::WriteToMemory(
-      orvsepa::test::WorkedExample([&](ECtBlock& block, ECtTransfer&) {
-        block.Debtor().SetPostalAddress(&empty);
-      }));
-  EXPECT_EQ(with, without);
+  const EPostalAddress empty;
+  const EPostalAddress* const addresses[] = {&empty, &only_2019_elements,
+                                             &emptied};
+  for (const EPostalAddress* given : addresses) {
+    const std::string with = orvsepa::test::WriteToMemory(
+        orvsepa::test::WorkedExample([&](ECtBlock& block, ECtTransfer&) {
+          block.Debtor().SetPostalAddress(given);
+        }));
+    EXPECT_EQ(with, without);
+  }
 }
 
 }  // namespace
