@@ -437,6 +437,17 @@ void RandomDocuments::FillTransactionDetails(ETransaction& transaction) {
       }
     }
     transaction.SetRemittanceInformation(&information);
+  } else if (remittance <= 90) {
+    // A creditor reference, now and then with a type of either form and an
+    // issuer.
+    ETransaction::CRemittanceInformation information;
+    ETransaction::CRemittanceInformation::CStructuredInformation reference;
+    reference.SetReference(Text(35));
+    if (Odd()) reference.SetTypeCode(Code({"SCOR", "RADM", "PUOR"}, 4));
+    if (Chance(25)) reference.SetProprietaryType(Text(35));
+    if (Odd()) reference.SetIssuer(Text(35));
+    information.Add(&reference);
+    transaction.SetRemittanceInformation(&information);
   }
 }
 
