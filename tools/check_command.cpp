@@ -1,5 +1,5 @@
 // orvsepa check FILE [--to FORMAT] [--quality LEVEL]: the findings of
-// exporting a credit transfer file, and whether the export is allowed.
+// exporting a payment file, and whether the export is allowed.
 #include "commands.h"
 #include "export_check.h"
 #include "input_file.h"
@@ -41,7 +41,7 @@ int RunCheck(const Console& console, const Arguments& arguments) {
 const Command kCheckCommand = {
     "check",
     "FILE [--to FORMAT] [--quality low|normal|strict] [header options]",
-    "print the findings of exporting a credit transfer file",
+    "print the findings of exporting a payment file",
     "Reads FILE and checks the export of its document in FORMAT (default: the\n"
     "file's own format). Prints one line per finding (level, context, text),\n"
     "then whether the export is allowed at the quality level: the one given,\n"
@@ -62,8 +62,9 @@ const Command kCheckCommand = {
     "\n"
     "A file of direct debits is checked with the direct debit writer of\n"
     "FORMAT; EFCI, which holds credit transfers only, is refused for it.\n"
-    "\n"    "Exit status: 0 when the export is allowed, 1 when it is refused or the\n"
-    "file is not a credit transfer file, 2 on a usage error or a file that\n"
+    "\n"
+    "Exit status: 0 when the export is allowed, 1 when it is refused or the\n"
+    "file is not a payment file, 2 on a usage error or a file that\n"
     "cannot be read.",
     kOptions,
     1,

@@ -1,4 +1,4 @@
-// orvsepa convert FILE --to FORMAT -o OUT: a credit transfer file read,
+// orvsepa convert FILE --to FORMAT -o OUT: a payment file read,
 // checked and written in another format.
 #include "commands.h"
 #include "document_printer.h"
@@ -135,7 +135,7 @@ const Command kConvertCommand = {
     "FILE --to FORMAT -o OUT [--quality LEVEL] [--compact] [--force] "
     "[--message-version 2009|2019] "
     "[header options]",
-    "read, check and write a credit transfer file in another format",
+    "read, check and write a payment file in another format",
     "Reads FILE, checks the export of its document in FORMAT as 'check' does,\n"
     "and writes OUT when the export is allowed. What FILE lacks and a SEPA\n"
     "file needs is made up, with a note on standard error: the message\n"
@@ -165,7 +165,7 @@ const Command kConvertCommand = {
     "becomes a credit transfer file, and --to efci is refused for it.\n"
     "\n"
     "Exit status: 0 when OUT was written, 1 when the check refused the export\n"
-    "or FILE is not a credit transfer file, 2 on a usage error or a file that\n"
+    "or FILE is not a payment file, 2 on a usage error or a file that\n"
     "cannot be read or written.",
     kOptions,
     1,

@@ -143,7 +143,7 @@ ReadResult ReadFile(const Console& console, const std::string& path,
   int identified = ECreditTransferSerializer::IdentifyFormat(name);
   if (identified < 0) {
     if (!LooksLikeXml(path)) {
-      console.Error(path + ": not a credit transfer file of a known format (" +
+      console.Error(path + ": not a payment file of a known format (" +
                     CreditTransferFormatKeys() + ")");
       result.status = kRefused;
       return result;
@@ -187,6 +187,12 @@ ReadResult ReadFile(const Console& console, const std::string& path,
     console.Progress(path + ": " +
                      std::to_string(document->TransactionCount()) +
                      " transactions read");
+  }
+  if (result.format == ECreditTransferSerializer::FormatCollectivites) {
+    // The public-sector layout holds no mark of the kind of its payments.
+    console.Error("note: " + path +
+                  ": a public-sector file may hold direct debits; it is read "
+                  "as credit transfers");
   }
   result.document = std::move(document);
   return result;

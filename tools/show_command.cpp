@@ -1,4 +1,4 @@
-// orvsepa show FILE: a credit transfer file printed for a person.
+// orvsepa show FILE: a payment file printed for a person.
 #include "commands.h"
 #include "document_printer.h"
 #include "formats.h"

@@ -71,6 +71,8 @@ TEST_F(ToolConvertTest, TheDemosFixedWidthFilesBecomeValidSepaFiles) {
     EXPECT_THAT(run.out,
                 HasSubstr("SEPA: export allowed at quality level normal"));
     EXPECT_THAT(run.err, HasSubstr("has no message identification"));
+    EXPECT_EQ(run.err.find("may hold direct debits") != std::string::npos,
+              std::string(name) == "salaries.collectivites.txt");
     EXPECT_TRUE(SchemaValid(out, "pain.001.001.03.xsd"));
     std::unique_ptr<ECreditTransferData> written = ReadBack(out);
     ASSERT_NE(written, nullptr);

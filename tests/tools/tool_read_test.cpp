@@ -235,7 +235,7 @@ TEST_F(ToolReadTest, FilesOfNoKnownFormatAreRefusedWithStatusOne) {
     EXPECT_EQ(run.status, 1) << run;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, std::string("orvsepa ") + command + ": " + path +
-                           ": not a credit transfer file of a known format "
+                           ": not a payment file of a known format "
                            "(sepa, cfonb, collectivites, efci)\n");
   }
 }

@@ -11,6 +11,7 @@ namespace orvsepa::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 const char* const kCommands[] = {"identify", "show",   "check",
@@ -28,6 +29,25 @@ TEST_F(ToolUsageTest, HelpListsEveryCommandOnStandardOutput) {
       EXPECT_THAT(run.out, HasSubstr(std::string("\n  ") + command + " "));
     }
     EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST_F(ToolUsageTest, HelpNamesPaymentFilesNotOnlyCreditTransfers) {
+  const std::vector<std::vector<std::string>> helps = {
+      {"--help"}, {"check", "--help"}, {"convert", "--help"}};
+  for (const std::vector<std::string>& arguments : helps) {
+    SCOPED_TRACE(arguments.front() + " " + arguments.back());
+    ToolRun run = Run(arguments);
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_THAT(run.out, HasSubstr("a payment file"));
+    // Only the sentence saying direct debits stay direct debits may name
+    // credit transfer files.
+    std::string text = run.out;
+    const std::string kept = "becomes a credit transfer file";
+    if (const size_t at = text.find(kept); at != std::string::npos) {
+      text.erase(at, kept.size());
+    }
+    EXPECT_THAT(text, Not(HasSubstr("credit transfer file")));
   }
 }
 
