@@ -20,8 +20,9 @@ int RunCheck(const Console& console, const Arguments& arguments) {
         DirectDebitWriter(console, arguments.Operands()[0], options->format,
                           read.DebitFormat(), format);
     if (serializer == nullptr) return kRefused;
-    return CheckExport(console, *serializer, format, *read.debits,
-                       options->level)
+    const std::unique_ptr<EDirectDebitData> document = CompleteDocument(
+        console, arguments.Operands()[0], *read.debits, options->header);
+    return CheckExport(console, *serializer, format, *document, options->level)
                ? kSuccess
                : kRefused;
   }

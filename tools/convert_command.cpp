@@ -39,17 +39,19 @@ int ApplyMessageVersion(const Console& console, const Arguments& arguments,
   return kSuccess;
 }
 
-// Writes a file of direct debits in the direct debit format --to names;
-// what the file lacks is not made up.
+// Writes a document of direct debits, completed as a document of transfers
+// is, in the direct debit format --to names.
 int ConvertDirectDebits(const Console& console, const Arguments& arguments,
                         const ExportOptions& options, const std::string& in,
                         const std::string& out, const Chaine& out_name,
-                        const EDirectDebitData& document,
-                        DirectDebitFormat own) {
+                        const EDirectDebitData& read, DirectDebitFormat own) {
   DirectDebitFormat format;
   std::unique_ptr<EDirectDebitSerializer> serializer =
       DirectDebitWriter(console, in, options.format, own, format);
   if (serializer == nullptr) return kRefused;
+  const std::unique_ptr<EDirectDebitData> completed =
+      CompleteDocument(console, in, read, options.header);
+  const EDirectDebitData& document = *completed;
   if (const int status = ApplyMessageVersion<EDirectDebitSerializerSEPA>(
           console, arguments, *serializer);
       status != kSuccess)
@@ -161,8 +163,8 @@ const Command kConvertCommand = {
     "export\n" ORVSEPA_HEADER_OPTIONS_HELP
     "\n"
     "A file of direct debits is written by the direct debit writer of\n"
-    "FORMAT (sepa, cfonb or collectivites), nothing made up: it never\n"
-    "becomes a credit transfer file, and --to efci is refused for it.\n"
+    "FORMAT (sepa, cfonb or collectivites), completed in the same way: it\n"
+    "never becomes a credit transfer file, and --to efci is refused for it.\n"
     "\n"
     "Exit status: 0 when OUT was written, 1 when the check refused the export\n"
     "or FILE is not a payment file, 2 on a usage error or a file that\n"

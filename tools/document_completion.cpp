@@ -3,13 +3,11 @@
 #include "commands.h"
 #include "input_file.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
+#include "orvsepa/model/direct_debit/direct_debit_transaction.h"
 #include "orvsepa/platform/variant.h"
 
 namespace orvsepa::tool {
 namespace {
-
-using Block = ECreditTransferData::CPaymentInformation;
-using Transfer = Block::CCreditTransferTransactionInformation;
 
 // The standard's end-to-end identification of a transfer without reference.
 constexpr char kNotProvided[] = "NOTPROVIDED";
@@ -48,6 +46,7 @@ struct MadeUp {
   bool end_to_end = false;
 };
 
+template <typename Block>
 Block CompleteBlock(const Block& read, const Chaine& message,
                     unsigned int index, unsigned int count,
                     const HeaderOptions& options, MadeUp& made_up) {
@@ -60,7 +59,7 @@ Block CompleteBlock(const Block& read, const Chaine& message,
   }
   block.ClearTransactions();
   for (unsigned int i = 0; i < read.TransactionCount(); ++i) {
-    Transfer transfer(read.Transaction(i));
+    auto transfer(read.Transaction(i));
     if (transfer.EndToEndIdentification().IsEmpty()) {
       transfer.SetEndToEndIdentification(kNotProvided);
       made_up.end_to_end = true;
@@ -94,10 +93,17 @@ std::optional<HeaderOptions> ParseHeaderOptions(const Console& console,
   return options;
 }
 
-std::unique_ptr<ECreditTransferData> CompleteDocument(
-    const Console& console, const std::string& path,
-    const ECreditTransferData& document, const HeaderOptions& options) {
-  auto completed = std::make_unique<ECreditTransferData>(document);
+namespace {
+
+// CompleteDocument() for either kind of document; transactions names its
+// transactions in the notes.
+template <typename Data>
+std::unique_ptr<Data> CompleteDocumentOf(const Console& console,
+                                         const std::string& path,
+                                         const Data& document,
+                                         const HeaderOptions& options,
+                                         const char* transactions) {
+  auto completed = std::make_unique<Data>(document);
   if (options.initiating_party)
     completed->InitiatingParty().SetName(*options.initiating_party);
   if (options.message_id)
@@ -106,7 +112,7 @@ std::unique_ptr<ECreditTransferData> CompleteDocument(
 
   if (completed->MessageIdentification().IsEmpty()) {
     // A new document makes a unique identification from its creation time.
-    const ECreditTransferData stamped("ORVSEPA");
+    const Data stamped("ORVSEPA");
     completed->SetMessageIdentification(stamped.MessageIdentification());
     std::string note = "note: " + path + " has no message identification";
     if (!completed->CreationDateTime().IsSet()) {
@@ -140,11 +146,25 @@ std::unique_ptr<ECreditTransferData> CompleteDocument(
                   "identification is used");
   }
   if (made_up.end_to_end) {
-    console.Error("note: " + path +
-                  " has transfers without end-to-end identification: " +
-                  kNotProvided + " is used");
+    console.Error("note: " + path + " has " + transactions +
+                  " without end-to-end identification: " + kNotProvided +
+                  " is used");
   }
   return completed;
+}
+
+}  // namespace
+
+std::unique_ptr<ECreditTransferData> CompleteDocument(
+    const Console& console, const std::string& path,
+    const ECreditTransferData& document, const HeaderOptions& options) {
+  return CompleteDocumentOf(console, path, document, options, "transfers");
+}
+
+std::unique_ptr<EDirectDebitData> CompleteDocument(
+    const Console& console, const std::string& path,
+    const EDirectDebitData& document, const HeaderOptions& options) {
+  return CompleteDocumentOf(console, path, document, options, "debits");
 }
 
 }  // namespace orvsepa::tool

@@ -13,6 +13,7 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/time_stamp.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/model/direct_debit/direct_debit_data.h"
 
 namespace orvsepa::tool {
 
@@ -36,11 +37,14 @@ std::optional<HeaderOptions> ParseHeaderOptions(const Console& console,
 // hold: a new message identification ("ORVSEPA:" and the time), the creation
 // time (now), each block's identification (the message identification, with
 // "-n" for block n of several) and the end-to-end identification
-// "NOTPROVIDED", the standard's value for a transfer without reference. Each
+// "NOTPROVIDED", the standard's value for a transaction without reference. Each
 // kind of value made up is noted on the console, once, naming path.
 std::unique_ptr<ECreditTransferData> CompleteDocument(
     const Console& console, const std::string& path,
     const ECreditTransferData& document, const HeaderOptions& options);
+std::unique_ptr<EDirectDebitData> CompleteDocument(
+    const Console& console, const std::string& path,
+    const EDirectDebitData& document, const HeaderOptions& options);
 
 // The lines of the options, for the help of the commands that take them.
 #define ORVSEPA_HEADER_OPTIONS_HELP                                          \

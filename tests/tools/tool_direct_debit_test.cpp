@@ -1,7 +1,9 @@
 // orvsepa show, check and convert on direct debit files: shown as
 // collections from debtors, checked and converted as direct debits, never
 // turned into credit transfers.
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tools/tool_test.h"
 
@@ -48,15 +50,62 @@ TEST_F(ToolDirectDebitTest, ShowGivesCollectionsFromDebtors) {
   }
 }
 
+TEST_F(ToolDirectDebitTest, HeaderOptionsApplyToDirectDebits) {
+  struct Case {
+    const char* golden;
+    std::vector<std::string> options;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"direct-debits.pain.008.001.02.xml",
+       {"--message-id", "NEWID"},
+       "<MsgId>NEWID</MsgId>"},
+      {"direct-debits.pain.008.001.02.xml",
+       {"--initiating-party", "NOUVEL EMETTEUR"},
+       "<Nm>NOUVEL EMETTEUR</Nm>"},
+      {"direct-debits.pain.008.001.02.xml",
+       {"--created", "2024-06-03T09:30:00Z"},
+       "<CreDtTm>2024-06-03T09:30:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    const std::string out = PathOf("debits-options.xml");
+    std::vector<std::string> arguments = {
+        "convert", GoldenFile(c.golden), "--to", "sepa", "-o", out};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    ToolRun run = Run(arguments);
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_THAT(ReadFile(out).value_or(""), HasSubstr(c.written));
+    std::filesystem::remove(out);
+  }
+}
+
+TEST_F(ToolDirectDebitTest, AFixedWidthFileOfDebitsGetsTheMissingHeader) {
+  const std::string path = GoldenFile("direct-debits.cfonb160.txt");
+  ToolRun given = Run({"check", path, "--message-id", "X", "--created",
+                       "2024-06-03T09:30:00Z"});
+  EXPECT_EQ(given.status, 0) << given;
+  EXPECT_EQ(given.out.find("absente"), std::string::npos) << given;
+  EXPECT_EQ(given.err, "");
+  const std::string out = PathOf("debits-issuer.txt");
+  ToolRun issuer =
+      Run({"convert", path, "--to", "cfonb", "--issuer", "111222", "-o", out});
+  EXPECT_EQ(issuer.status, 0) << issuer;
+  EXPECT_THAT(ReadFile(out).value_or(""), StartsWith("0308        111222"));
+  ToolRun made_up = Run({"check", path});
+  EXPECT_EQ(made_up.status, 0) << made_up;
+  EXPECT_THAT(made_up.err, HasSubstr("has no message identification"));
+}
+
 TEST_F(ToolDirectDebitTest, CheckAndConvertKeepTheKind) {
   const std::string path = GoldenFile("direct-debits.cfonb160.txt");
-  ToolRun check = Run({"check", path, "--quality", "low"});
+  ToolRun check = Run({"check", path, "--message-id", "X", "--created",
+                       "2024-06-03T09:30:00Z"});
   EXPECT_EQ(check.status, 0) << check;
   EXPECT_THAT(check.out, HasSubstr("CFONB (ETEBAC): export allowed"));
 
   const std::string out = PathOf("debits-240.txt");
-  ToolRun convert = Run({"convert", path, "--to", "collectivites", "-o", out,
-                         "--quality", "low"});
+  ToolRun convert = Run({"convert", path, "--to", "collectivites", "-o", out});
   EXPECT_EQ(convert.status, 0) << convert;
   EXPECT_THAT(convert.out, HasSubstr("Wrote " + out));
   EXPECT_THAT(convert.out, HasSubstr("3 collections"));
