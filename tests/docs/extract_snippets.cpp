@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
     }
   }
   if (in_block || blocks == 0) {
-    std::cerr << page << (in_block ? ": a C++ block is not closed\n"
-                                   : ": no C++ block\n");
+    std::cerr << page
+              << (in_block ? ": a C++ block is not closed\n"
+                           : ": no C++ block\n");
     return 1;
   }
   std::ofstream out(argv[2], std::ios::binary);

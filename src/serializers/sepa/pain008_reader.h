@@ -19,11 +19,11 @@ namespace orvsepa::sepa {
 // Adds the content of a pain.008.001.02 or .08 message to a direct debit
 // document: the group header's identification, creation date-time and
 // initiating party, and one block per PmtInf after those the document holds,
-// with every element the writer writes. The rules of the credit transfer reader hold:
-// what is read must be whole, the declared totals must agree, and a refused
-// file leaves the document as it was. A creditor scheme identification given
-// with each transaction rather than with the block becomes the block's when
-// the block's transactions agree on it. Holds no state.
+// with every element the writer writes. The rules of the credit transfer reader
+// hold: what is read must be whole, the declared totals must agree, and a
+// refused file leaves the document as it was. A creditor scheme identification
+// given with each transaction rather than with the block becomes the block's
+// when the block's transactions agree on it. Holds no state.
 class Pain008Reader {
  public:
   using EPayment = EDirectDebitData::CPaymentInformation;
