@@ -73,43 +73,16 @@ bool Pain008Reader::ReadInitiation(EDirectDebitData& data,
                                    const EXMLElement& root) const {
   const size_t version =
       CheckRoot(root, kNamespaces, MessageKind::kDirectDebit, kInitiation);
-  const EXMLElement& initiation = root[kInitiation];
-  // Nothing reaches data before the whole file has been read.
-  StagedHeader header(data);
-  header.Read(initiation["GrpHdr"]);
-  std::vector<std::unique_ptr<EPayment>> payments;
-  unsigned long long transactions = 0;
-  ECurrency sum;
-  const unsigned int count = initiation.Size("PmtInf");
-  for (unsigned int i = 0; i < count; ++i) {
-    auto payment = std::make_unique<EPayment>();
-    ReadPayment(*payment, initiation.Get("PmtInf", i), Where("PmtInf", i + 1));
-    transactions += payment->TransactionCount();
-    sum += payment->ControlSum();
-    payments.push_back(std::move(payment));
-  }
-  const Where where("GrpHdr");
-  CheckTotals(ReadTotals(initiation["GrpHdr"], where), transactions, sum,
-              where);
-  header.CommitTo(data);
-  for (const auto& payment : payments) data.Add(*payment);
+  ReadStagedInitiation(
+      data, root[kInitiation],
+      [this](EPayment& payment, const EXMLElement& element,
+             const Where& where) { ReadPayment(payment, element, where); });
   return version == 1;
 }
 
 void Pain008Reader::ReadPayment(EPayment& payment, const EXMLElement& element,
                                 const Where& where) const {
-  if (element.Exist("PmtInfId")) {
-    payment.SetPaymentInformationIdentification(Text(element["PmtInfId"]));
-  }
-  if (element.Exist("PmtMtd")) {
-    payment.SetPaymentMethod(Text(element["PmtMtd"]));
-  }
-  for (const char* name : {"BtchBookg", "BatchBooking"}) {
-    if (element.Exist(name)) {
-      payment.SetBatchBooking(ReadFlag(element[name], Where(where, name)));
-      break;
-    }
-  }
+  ReadBlockHead(payment, element, where);
   if (element.Exist("PmtTpInf")) {
     ReadPaymentType(payment, element["PmtTpInf"], Where(where, "PmtTpInf"));
   }

@@ -330,6 +330,22 @@ void CheckTotals(const DeclaredTotals& declared, unsigned long long count,
   }
 }
 
+void ReadBlockHead(EPaymentData::CPaymentInformation& payment,
+                   const EXMLElement& element, const Where& where) {
+  if (element.Exist("PmtInfId")) {
+    payment.SetPaymentInformationIdentification(Text(element["PmtInfId"]));
+  }
+  if (element.Exist("PmtMtd")) {
+    payment.SetPaymentMethod(Text(element["PmtMtd"]));
+  }
+  for (const char* name : {"BtchBookg", "BatchBooking"}) {
+    if (element.Exist(name)) {
+      payment.SetBatchBooking(ReadFlag(element[name], Where(where, name)));
+      break;
+    }
+  }
+}
+
 void ReadNamedParty(EPaymentData::CNamedParty& party,
                     const EXMLElement& element) {
   if (element.Exist("Nm")) party.SetName(Text(element["Nm"]));

@@ -62,6 +62,11 @@ void CheckTotals(const DeclaredTotals& declared, unsigned long long count,
 
 // The name and postal address (PstlAdr) of a party; what the element lacks
 // leaves the party's own values.
+// PmtInfId, PmtMtd and BtchBookg (or the BatchBooking some producers write)
+// of a block's element.
+void ReadBlockHead(EPaymentData::CPaymentInformation& payment,
+                   const EXMLElement& element, const Where& where);
+
 void ReadNamedParty(EPaymentData::CNamedParty& party,
                     const EXMLElement& element);
 // The same with the identification.

@@ -3,13 +3,16 @@
 #ifndef ORVSEPA_SRC_SERIALIZERS_SEPA_SEPA_READER_HEADER_H_
 #define ORVSEPA_SRC_SERIALIZERS_SEPA_SEPA_READER_HEADER_H_
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/time_stamp.h"
 #include "orvsepa/model/document.h"
 #include "orvsepa/model/party.h"
 #include "orvsepa/platform/xml_element.h"
+#include "serializers/sepa/sepa_reader_blocks.h"
 
 namespace orvsepa::sepa {
 
@@ -29,6 +32,34 @@ class StagedHeader {
   std::optional<ETimeStamp> creation_;
   EPaymentData::CInitiatingParty initiating_party_;
 };
+
+// Reads the group header and every PmtInf of initiation with read_payment
+// (a block, its element, its place), compares the group's declared totals
+// with what was read, then gives data the header and the blocks: a refused
+// file leaves data as it was.
+template <typename Document, typename ReadPayment>
+void ReadStagedInitiation(Document& data, const EXMLElement& initiation,
+                          const ReadPayment& read_payment) {
+  using EPayment = typename Document::CPaymentInformation;
+  StagedHeader header(data);
+  header.Read(initiation["GrpHdr"]);
+  std::vector<std::unique_ptr<EPayment>> payments;
+  unsigned long long transactions = 0;
+  ECurrency sum;
+  const unsigned int count = initiation.Size("PmtInf");
+  for (unsigned int i = 0; i < count; ++i) {
+    auto payment = std::make_unique<EPayment>();
+    read_payment(*payment, initiation.Get("PmtInf", i), Where("PmtInf", i + 1));
+    transactions += payment->TransactionCount();
+    sum += payment->ControlSum();
+    payments.push_back(std::move(payment));
+  }
+  const Where where("GrpHdr");
+  CheckTotals(ReadTotals(initiation["GrpHdr"], where), transactions, sum,
+              where);
+  header.CommitTo(data);
+  for (const auto& payment : payments) data.Add(*payment);
+}
 
 }  // namespace orvsepa::sepa
 
