@@ -25,7 +25,7 @@ bool EInetIStream::Receive() {
 Chaine EInetIStream::Extract(size_t n) {
   if (n > ContentLength()) n = ContentLength();
   Chaine taken(Content(), n);
-  start_ += n;
+  Skip(n);
   return taken;
 }
 

@@ -38,6 +38,9 @@ class ORVSEPA_EXPORT EInetIStream {
   // Removes the first n buffered bytes (all of them when fewer are buffered)
   // and returns them.
   Chaine Extract(size_t n);
+  // Removes the first n buffered bytes (all of them when fewer are buffered),
+  // as Extract does, without copying them.
+  void Skip(size_t n) { start_ += n < ContentLength() ? n : ContentLength(); }
 
   // Waits at most timeout milliseconds (0xFFFFFFFF: no limit) for data to
   // become readable. Files and memory never make a reader wait: always true.
