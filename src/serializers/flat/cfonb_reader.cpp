@@ -28,7 +28,8 @@ EIBAN Account(const CfonbRecord& record) {
 // Reads the records of one file and keeps the reason of the first fault.
 class FileReader {
  public:
-  FileReader(EInetIStream& stream, Kind kind) : records_(stream), kind_(kind) {}
+  FileReader(EInetIStream& stream, Kind kind)
+      : records_(stream), kind_(kind), current_year_(CurrentYear()) {}
 
   bool Read(std::vector<Remise>& remises) {
     if (!ReadFirstHeader()) return false;
@@ -131,7 +132,7 @@ class FileReader {
         static_cast<int32_t>(Chaine(record_.Get(kOperationCode)).ToLong());
     remise.issuer_number = Chaine(record_.GetRightAligned(kIssuerNumber));
     if (!ReadShortDate(record_.Get(header::kRequestedDate),
-                       header::kRequestedDate, records_.Number(),
+                       header::kRequestedDate, records_.Number(), current_year_,
                        remise.requested_date, failure_))
       return false;
     remise.initiating_party_name = Text(record_, header::kInitiatingPartyName);
@@ -168,6 +169,7 @@ class FileReader {
 
   Records records_;
   Kind kind_;
+  int current_year_;
   CfonbRecord record_;
   Chaine failure_;
 };

@@ -60,11 +60,13 @@ bool Read(EInetIStream& stream, ReadFile& file, Chaine& failure) {
   LongRecord header;
   LongRecord total;
   ReadFile read;
+  const int current_year = CurrentYear();
   const LongDetailReader read_detail = [&](const LongRecord& detail,
                                            unsigned int number, int64_t cents,
                                            Chaine& detail_failure) {
     BDate date;
-    if (!ReadShortDate(detail.Get(kDate), kDate, number, date, detail_failure))
+    if (!ReadShortDate(detail.Get(kDate), kDate, number, current_year, date,
+                       detail_failure))
       return false;
     if (read.operations.empty()) read.name = OrderingName(header, detail);
     read.operations.push_back(OperationOf(detail, cents));
@@ -79,10 +81,10 @@ bool Read(EInetIStream& stream, ReadFile& file, Chaine& failure) {
   // The details and the total carry the file's creation date.
   const auto total_number =
       static_cast<unsigned int>(read.operations.size() + 2);
-  if (!ReadShortDate(header.Get(kDate), kDate, 1, read.requested_date,
-                     failure) ||
-      !ReadShortDate(total.Get(kDate), kDate, total_number, read.creation_date,
-                     failure))
+  if (!ReadShortDate(header.Get(kDate), kDate, 1, current_year,
+                     read.requested_date, failure) ||
+      !ReadShortDate(total.Get(kDate), kDate, total_number, current_year,
+                     read.creation_date, failure))
     return false;
   read.account = AccountFromRib(header.GetTrimmed(kBankCode),
                                 header.GetTrimmed(kBranchCode),

@@ -142,12 +142,13 @@ bool ECreditTransferSerializerEFCI::Import(ECreditTransferData& data,
   flat::LongRecord total;
   Block block;
   Chaine debtor_name;
+  const int current_year = flat::CurrentYear();
   const flat::LongDetailReader read_detail =
       [&](const flat::LongRecord& detail, unsigned int number, int64_t cents,
           Chaine& failure) {
         BDate date;
         if (!flat::ReadShortDate(detail.Get(efci::kDate), efci::kDate, number,
-                                 date, failure))
+                                 current_year, date, failure))
           return false;
         // The debtor's name, whole up to 32 characters, stands in every
         // detail; the header holds the initiating party's.
@@ -163,10 +164,10 @@ bool ECreditTransferSerializerEFCI::Import(ECreditTransferData& data,
   if (!flat::ReadLongFile(stream, kLayout, header, total, read_detail,
                           failure) ||
       !flat::ReadShortDate(header.Get(efci::kDate), efci::kDate, 1,
-                           requested_date, failure) ||
+                           current_year, requested_date, failure) ||
       !flat::ReadShortDate(total.Get(efci::kDate), efci::kDate,
-                           block.TransactionCount() + 2, creation_date,
-                           failure)) {
+                           block.TransactionCount() + 2, current_year,
+                           creation_date, failure)) {
     SetLastError(failure);
     return false;
   }

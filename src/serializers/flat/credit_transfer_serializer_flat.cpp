@@ -1,10 +1,9 @@
 #include "orvsepa/serializers/flat/credit_transfer_serializer_flat.h"
 
-#include <cstring>
-
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 #include "orvsepa/platform/inet_istream.h"
+#include "serializers/flat/flat_reading.h"
 #include "serializers/flat/flat_rules.h"
 #include "serializers/flat/short_date.h"
 #include "validation/finding_catalogue.h"
@@ -77,21 +76,5 @@ BDate ECreditTransferSerializerFlat::ParseDate(const Chaine& text) {
 
 bool ECreditTransferSerializerFlat::Read(EInetIStream& stream, void* record,
                                          unsigned int length) {
-  for (;;) {
-    // Records may or may not be separated by line ends: skip them all.
-    size_t line_ends = 0;
-    const char* content = stream.Content();
-    while (line_ends < stream.ContentLength() &&
-           (content[line_ends] == '\r' || content[line_ends] == '\n'))
-      ++line_ends;
-    if (line_ends > 0) stream.Extract(line_ends);
-
-    if (stream.ContentLength() >= length) {
-      if (length > 0) std::memcpy(record, stream.Content(), length);
-      stream.Extract(length);
-      return true;
-    }
-    (void)stream.WaitForData(0xFFFFFFFF);
-    if (!stream.Receive()) return false;
-  }
+  return orvsepa::flat::ReadRecord(stream, static_cast<char*>(record), length);
 }

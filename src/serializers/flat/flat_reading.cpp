@@ -1,5 +1,6 @@
 #include "serializers/flat/flat_reading.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -21,16 +22,17 @@ void SkipLineEnds(EInetIStream& stream) {
   const char* content = stream.Content();
   while (line_ends < stream.ContentLength() && IsLineEnd(content[line_ends]))
     ++line_ends;
-  if (line_ends > 0) stream.Extract(line_ends);
+  stream.Skip(line_ends);
 }
 
 bool IsAll(std::string_view text, char c) {
   return text.find_first_not_of(c) == std::string_view::npos;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 bool IsDigits(std::string_view text) {
-  return !text.empty() &&
-         text.find_first_not_of("0123456789") == std::string_view::npos;
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 // A field's text as it stands, between quotes, for a reason.
@@ -61,7 +63,7 @@ bool ReadRecord(EInetIStream& stream, char* record, size_t length) {
     SkipLineEnds(stream);
     if (stream.ContentLength() >= length) {
       if (length > 0) std::memcpy(record, stream.Content(), length);
-      stream.Extract(length);
+      stream.Skip(length);
       return true;
     }
     (void)stream.WaitForData(0xFFFFFFFF);
@@ -187,8 +189,11 @@ bool ReadCents(std::string_view field_text, Field field, unsigned int number,
   return true;
 }
 
+int CurrentYear() { return BDate(BDate::SelectorToday).Year(); }
+
 bool ReadShortDate(std::string_view field_text, Field field,
-                   unsigned int number, BDate& date, Chaine& failure) {
+                   unsigned int number, int current_year, BDate& date,
+                   Chaine& failure) {
   if (IsAll(field_text, ' ') || IsAll(field_text, '0')) {
     date = BDate();
     return true;
@@ -197,8 +202,7 @@ bool ReadShortDate(std::string_view field_text, Field field,
     failure = reason::BadDate(number, field.position, field_text);
     return false;
   }
-  const BDate read =
-      ParseShortDate(field_text, BDate(BDate::SelectorToday).Year());
+  const BDate read = ParseShortDate(field_text, current_year);
   if (!read.IsValid()) {
     failure = reason::BadDate(number, field.position, field_text);
     return false;

@@ -109,11 +109,18 @@ Chaine OtherKind(const char* kind, unsigned int number, size_t position,
 bool ReadCents(std::string_view field_text, Field field, unsigned int number,
                int64_t& cents, Chaine& failure);
 
-// The date of a short date field (DDMMY or DDMMYY, see ParseShortDate): a
-// field of spaces or of zeros (what the writers give for a date not set)
-// reads as BDate(); digits that make no date refuse the file.
+// The year of today's local date, which ReadShortDate places the short years
+// near. A reader asks once per file: the local time takes the process's time
+// zone, looked up on every call.
+int CurrentYear();
+
+// The date of a short date field (DDMMY or DDMMYY, see ParseShortDate, the
+// year placed near current_year): a field of spaces or of zeros (what the
+// writers give for a date not set) reads as BDate(); digits that make no date
+// refuse the file.
 bool ReadShortDate(std::string_view field_text, Field field,
-                   unsigned int number, BDate& date, Chaine& failure);
+                   unsigned int number, int current_year, BDate& date,
+                   Chaine& failure);
 
 // The IBAN of the French account whose RIB parts are given, each without the
 // spaces at its ends; the key is the one computed from the other parts.

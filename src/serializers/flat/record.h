@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "orvsepa/foundation/chaine.h"
@@ -159,7 +160,10 @@ class Record {
   // the file was shorter or longer than Length, and the fields of this one
   // would be read shifted.
   bool IsWhole() const {
-    return View().find_first_of("\r\n") == std::string_view::npos;
+    // Two scans for one character each: find_first_of would look each
+    // character up in the set, one at a time.
+    return std::memchr(bytes_.data(), '\r', Length) == nullptr &&
+           std::memchr(bytes_.data(), '\n', Length) == nullptr;
   }
   // The Length bytes of the record, for the record reader to fill.
   char* Data() { return bytes_.data(); }
