@@ -1,5 +1,9 @@
 #include "orvsepa/model/payment_information.h"
 
+#include <atomic>
+#include <utility>
+#include <vector>
+
 #include "model/checks.h"
 #include "orvsepa/model/transaction_information.h"
 #include "validation/finding_catalogue.h"
@@ -149,7 +153,7 @@ void EPaymentData::CPaymentInformation::SetChargeBearer(
 
 void EPaymentData::CPaymentInformation::Add(
     const CTransactionInformation& transaction) {
-  transactions_.emplace_back(transaction.Clone());
+  transactions_.Add(transaction.Clone());
 }
 
 unsigned int EPaymentData::CPaymentInformation::TransactionCount() const {
@@ -167,4 +171,75 @@ void EPaymentData::CPaymentInformation::ClearTransactions() {
 const EPaymentData::CPaymentInformation::CTransactionInformation*
 EPaymentData::CPaymentInformation::Transaction(unsigned int i) const {
   return transactions_[i].get();
+}
+
+// The list and the number of blocks that share it. The count is released with
+// acq_rel and read with acquire, so that a block which finds itself the only
+// owner sees every other owner done with the list before it changes it.
+struct EPaymentData::CPaymentInformation::CTransactionList::Shared {
+  std::atomic<int32_t> owners{1};
+  std::vector<Element> items;
+};
+
+EPaymentData::CPaymentInformation::CTransactionList::CTransactionList(
+    const CTransactionList& other)
+    : shared_(other.shared_) {
+  if (shared_ != nullptr)
+    shared_->owners.fetch_add(1, std::memory_order_relaxed);
+}
+
+EPaymentData::CPaymentInformation::CTransactionList::~CTransactionList() {
+  clear();
+}
+
+size_t EPaymentData::CPaymentInformation::CTransactionList::size() const {
+  return shared_ != nullptr ? shared_->items.size() : 0;
+}
+
+const EPaymentData::CPaymentInformation::CTransactionList::Element&
+EPaymentData::CPaymentInformation::CTransactionList::operator[](
+    size_t i) const {
+  return shared_->items[i];
+}
+
+const EPaymentData::CPaymentInformation::CTransactionList::Element*
+EPaymentData::CPaymentInformation::CTransactionList::begin() const {
+  return shared_ != nullptr ? shared_->items.data() : nullptr;
+}
+
+const EPaymentData::CPaymentInformation::CTransactionList::Element*
+EPaymentData::CPaymentInformation::CTransactionList::end() const {
+  return shared_ != nullptr ? shared_->items.data() + shared_->items.size()
+                            : nullptr;
+}
+
+void EPaymentData::CPaymentInformation::CTransactionList::Add(
+    const CTransactionInformation* transaction) {
+  Element element(transaction);
+  Own().items.push_back(std::move(element));
+}
+
+void EPaymentData::CPaymentInformation::CTransactionList::clear() {
+  if (shared_ != nullptr &&
+      shared_->owners.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    delete shared_;
+  }
+  shared_ = nullptr;
+}
+
+EPaymentData::CPaymentInformation::CTransactionList::Shared&
+EPaymentData::CPaymentInformation::CTransactionList::Own() {
+  if (shared_ == nullptr) {
+    shared_ = new Shared;
+  } else if (shared_->owners.load(std::memory_order_acquire) != 1) {
+    // Another block reads this list: this one goes on with a copy of its own.
+    auto copy = std::make_unique<Shared>();
+    copy->items.reserve(shared_->items.size() + 1);
+    for (const Element& item : shared_->items) {
+      copy->items.emplace_back(item->Clone());
+    }
+    clear();
+    shared_ = copy.release();
+  }
+  return *shared_;
 }

@@ -409,6 +409,56 @@ TEST(EPaymentData, ClearingRemovesBlocksAndTransactionsOnly) {
   EXPECT_EQ(document.MessageIdentification(), "MSG-1");
 }
 
+TEST(CPaymentInformation, CopiesKeepTheirOwnTransactionsWhateverTheOthersDo) {
+  FakeTransaction transaction;
+  transaction.SetAmount(ECurrency(1));
+  auto original = std::make_unique<FakeBlock>();
+  original->Add(transaction);
+  FakeBlock copy(*original);
+  FakeBlock cleared(*original);
+
+  transaction.SetAmount(ECurrency(10));
+  original->Add(transaction);
+  transaction.SetAmount(ECurrency(100));
+  copy.Add(transaction);
+  copy.Add(transaction);
+  cleared.ClearTransactions();
+  cleared.Add(transaction);
+  FakeBlock copy_of_copy(copy);
+  original.reset();
+
+  EXPECT_EQ(copy.TransactionCount(), 3u);
+  EXPECT_EQ(copy.ControlSum(), ECurrency(201));
+  EXPECT_EQ(copy_of_copy.ControlSum(), ECurrency(201));
+  EXPECT_EQ(cleared.TransactionCount(), 1u);
+  EXPECT_EQ(cleared.ControlSum(), ECurrency(100));
+  copy.ClearTransactions();
+  EXPECT_EQ(copy_of_copy.TransactionCount(), 3u);
+  EXPECT_EQ(copy_of_copy.Transaction(0)->ControlSum(), ECurrency(1));
+}
+
+TEST(CPaymentInformation, CopiesOnOtherThreadsAddToTheirOwnTransactions) {
+  FakeBlock shared;
+  FakeTransaction transaction;
+  transaction.SetAmount(ECurrency(1));
+  for (int i = 0; i < 100; ++i) shared.Add(transaction);
+  std::vector<FakeBlock> copies(4, shared);
+  std::vector<std::thread> threads;
+  for (FakeBlock& copy : copies) {
+    threads.emplace_back([&copy, &transaction] {
+      for (int i = 0; i < 50; ++i) {
+        FakeBlock again(copy);
+        copy.Add(transaction);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const FakeBlock& copy : copies) {
+    EXPECT_EQ(copy.ControlSum(), ECurrency(150));
+  }
+  EXPECT_EQ(shared.ControlSum(), ECurrency(100));
+}
+
 TEST(EPaymentData, StoresCopiesOfEverythingItIsGiven) {
   FakeDocument document = HeaderOnlyDocument();
   FakeBlock block;

@@ -23,6 +23,9 @@
 // the transactions: those are never changed once stored, so the copies share
 // them, which reads the same as a deep copy.
 //
+// The layout of this class changes between versions of the library: a host
+// built against one version is rebuilt for another.
+//
 // A document kind's block implements, besides Clone(), the protected
 // ContextName(): the name of the party the block is known by in the document's
 // finding contexts (the debtor's name for a credit transfer, the creditor's for
@@ -164,10 +167,40 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation : public IBankingData {
   std::unique_ptr<CPaymentTypeInformation> payment_type_information_;
   BDate requested_date_;
   ChargeBearerCode charge_bearer_;
-  // A stored transaction is never changed, so copies of the block share it
-  // rather than cloning it: a copy still reads as its own, at the cost of a
-  // count instead of a whole transaction.
-  std::vector<std::shared_ptr<const CTransactionInformation>> transactions_;
+  // The transactions in the order added. A stored transaction is never
+  // changed, so copies of the block share the whole list rather than cloning
+  // it: a copy still reads as its own, at the cost of one count, and the list
+  // is copied only when a block that shares it adds a transaction. One pointer
+  // per transaction, no count of its own.
+  class CTransactionList {
+   public:
+    using Element = std::unique_ptr<const CTransactionInformation>;
+
+    CTransactionList() = default;
+    CTransactionList(const CTransactionList& other);
+    CTransactionList& operator=(const CTransactionList&) = delete;
+    ~CTransactionList();
+
+    size_t size() const;
+    bool empty() const { return size() == 0; }
+    // REQUIRES: i < size().
+    const Element& operator[](size_t i) const;
+    const Element* begin() const;
+    const Element* end() const;
+
+    // Takes ownership of transaction.
+    void Add(const CTransactionInformation* transaction);
+    void clear();
+
+   private:
+    struct Shared;
+    // Gives the list to this block alone, copying it when it is shared.
+    Shared& Own();
+
+    Shared* shared_ = nullptr;  // null while empty
+  };
+
+  CTransactionList transactions_;
 };
 
 #endif  // ORVSEPA_MODEL_PAYMENT_INFORMATION_H_
