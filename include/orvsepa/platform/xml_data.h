@@ -11,8 +11,9 @@
 #include "orvsepa/platform/variant.h"
 
 namespace orvsepa {
+class XmlTreeAssembler;
 class XmlTreeBuilder;
-}
+}  // namespace orvsepa
 
 // What an element holds besides its children: its text (the character data
 // directly inside it, CDATA sections included, references resolved) and its
@@ -42,7 +43,7 @@ class ORVSEPA_EXPORT EXMLData {
   ~EXMLData() = default;
 
  private:
-  friend class orvsepa::XmlTreeBuilder;
+  friend class orvsepa::XmlTreeAssembler;
 
   EVariant value_;
   std::vector<std::pair<Chaine, EVariant>> attributes_;  // in document order

@@ -51,7 +51,7 @@ class ORVSEPA_EXPORT EXMLElement : public EXMLData {
   static const EXMLElement& EmptyElement();
 
  private:
-  friend class orvsepa::XmlTreeBuilder;
+  friend class orvsepa::XmlTreeAssembler;
 
   // The children of one name in the element's namespace, in document order,
   // so that Get() answers at once even among a million siblings. The groups

@@ -1,0 +1,72 @@
+// The building of EXMLElement trees from the events of an XmlEventParser,
+// for the whole document of EXMLReader or for one part of a document at a
+// time.
+#ifndef ORVSEPA_SRC_PLATFORM_XML_TREE_ASSEMBLER_H_
+#define ORVSEPA_SRC_PLATFORM_XML_TREE_ASSEMBLER_H_
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "orvsepa/foundation/chaine.h"
+#include "orvsepa/platform/xml_element.h"
+#include "platform/xml_event_parser.h"
+
+namespace orvsepa {
+
+// Builds one tree from the events of its elements, the first element started
+// being its root: the events are those of XmlEventHandler, passed on by the
+// handler that owns the assembler. The elements point to the namespaces of
+// the pool given, which must outlive them.
+class XmlTreeAssembler {
+ public:
+  // Up to this many children are grouped by name one at a time.
+  static constexpr size_t kFewChildren = 32;
+
+  explicit XmlTreeAssembler(std::deque<Chaine>& namespaces);
+  XmlTreeAssembler(const XmlTreeAssembler&) = delete;
+  XmlTreeAssembler& operator=(const XmlTreeAssembler&) = delete;
+  ~XmlTreeAssembler();
+
+  void StartElement(const XmlName& name, const char** attributes);
+  void EndElement();
+  void Text(std::string_view piece);
+  void StartNamespace(std::string_view prefix, std::string_view uri);
+
+  // Whether an element is started and not yet ended.
+  bool IsOpen() const { return !open_.empty(); }
+  // The tree built since the last TakeRoot(), whole once IsOpen() is false;
+  // null when no element was started. The assembler is then ready for
+  // another tree.
+  std::unique_ptr<EXMLElement> TakeRoot();
+  // Empties the pool of namespaces. REQUIRES: no element built from it is
+  // left.
+  void ClearNamespaces();
+
+ private:
+  // An element being read, with the text gathered so far.
+  struct Open {
+    EXMLElement* element;
+    std::string text;  // UTF-8
+  };
+
+  void GroupChildren(EXMLElement& element);
+  const Chaine* Intern(std::string_view namespace_uri);
+
+  std::deque<Chaine>& namespaces_;
+  std::unique_ptr<EXMLElement> root_;
+  std::vector<Open> open_;
+  // Namespace declarations seen before the start tag that holds them.
+  std::vector<std::pair<Chaine, Chaine>> declarations_;
+  // The namespace of the last element started, and its bytes as read.
+  const Chaine* last_namespace_ = nullptr;
+  std::string last_namespace_utf8_;
+};
+
+}  // namespace orvsepa
+
+#endif  // ORVSEPA_SRC_PLATFORM_XML_TREE_ASSEMBLER_H_
