@@ -8,6 +8,7 @@
 #include "serializers/sepa/sepa_reader_blocks.h"
 #include "serializers/sepa/sepa_reader_header.h"
 #include "serializers/sepa/sepa_reader_message.h"
+#include "serializers/sepa/sepa_reader_stream.h"
 
 namespace orvsepa::sepa {
 namespace {
@@ -17,7 +18,6 @@ using EBlock = EPaymentData::CPaymentInformation;
 // The namespaces read: the 2009 message, then the 2019 one.
 constexpr std::array<const char*, 2> kNamespaces = {kPain001Namespace,
                                                     kPain001V09Namespace};
-constexpr char kInitiation[] = "CstmrCdtTrfInitn";
 
 // The requested execution date: a date in the 2009 message, a choice of a
 // date (Dt) or a date-time (DtTm, of which the local day is kept) in the
@@ -35,10 +35,8 @@ std::span<const char* const> Pain001Reader::Namespaces() { return kNamespaces; }
 
 bool Pain001Reader::Import(ECreditTransferData& data, EInetIStream& stream,
                            Chaine& reason, bool* read_2019) const {
-  return ReadMessage(stream, reason, [&](const EXMLElement& root) {
-    const bool is_2019 = ReadInitiation(data, root);
-    if (read_2019) *read_2019 = is_2019;
-  });
+  return StreamedMessage<Pain001Reader>(*this, data)
+      .Read(stream, reason, read_2019);
 }
 
 bool Pain001Reader::Import(ECreditTransferData& data, const EXMLElement& root,
@@ -53,15 +51,12 @@ bool Pain001Reader::ReadInitiation(ECreditTransferData& data,
                                    const EXMLElement& root) const {
   const size_t version =
       CheckRoot(root, kNamespaces, MessageKind::kCreditTransfer, kInitiation);
-  ReadStagedInitiation(
-      data, root[kInitiation],
-      [this](EPayment& payment, const EXMLElement& element,
-             const Where& where) { ReadPayment(payment, element, where); });
+  ReadStagedInitiation(data, root[kInitiation], *this);
   return version == 1;
 }
 
-void Pain001Reader::ReadPayment(EPayment& payment, const EXMLElement& element,
-                                const Where& where) const {
+void Pain001Reader::ReadHead(EPayment& payment, const EXMLElement& element,
+                             const Where& where) const {
   ReadBlockHead(payment, element, where);
   if (element.Exist("PmtTpInf")) {
     ReadPaymentType(payment, element["PmtTpInf"]);
@@ -85,16 +80,18 @@ void Pain001Reader::ReadPayment(EPayment& payment, const EXMLElement& element,
   if (element.Exist("ChrgBr")) {
     payment.SetChargeBearer(ChargeBearerOf(Text(element["ChrgBr"])));
   }
-  const unsigned int count = element.Size("CdtTrfTxInf");
-  for (unsigned int i = 0; i < count; ++i) {
-    ETransfer transfer;
-    ReadTransfer(transfer, element.Get("CdtTrfTxInf", i),
-                 Where(where, "CdtTrfTxInf", i + 1));
-    payment.Add(transfer);
-  }
-  CheckTotals(ReadTotals(element, where), payment.TransactionCount(),
-              payment.ControlSum(), where);
 }
+
+void Pain001Reader::ReadTransaction(EPayment& payment, BlockReading&,
+                                    const EXMLElement& element,
+                                    const Where& where) const {
+  ETransfer transfer;
+  ReadTransfer(transfer, element, where);
+  payment.Add(transfer);
+}
+
+void Pain001Reader::FinishBlock(EPayment&, BlockReading&, const EXMLElement&,
+                                const Where&) const {}
 
 void Pain001Reader::ReadPaymentType(EPayment& payment,
                                     const EXMLElement& element) const {

@@ -10,6 +10,7 @@
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 #include "orvsepa/platform/inet_istream.h"
 #include "orvsepa/platform/xml_element.h"
+#include "serializers/sepa/sepa_reader_message.h"
 #include "serializers/sepa/sepa_reader_refusal.h"
 
 namespace orvsepa::sepa {
@@ -40,12 +41,27 @@ class Pain001Reader {
   // The namespaces read, in the order of the message versions.
   static std::span<const char* const> Namespaces();
 
+  // The steps of reading a block (ReadBlock), for the tree and the
+  // streaming readers; they raise RefusalError.
+  using Document = ECreditTransferData;
+  static constexpr char kInitiation[] = "CstmrCdtTrfInitn";
+  static constexpr char kTransaction[] = "CdtTrfTxInf";
+  static constexpr MessageKind kMessageKind = MessageKind::kCreditTransfer;
+  // A transfer is read on its own.
+  struct BlockReading {};
+  // The block's elements other than its transactions.
+  void ReadHead(EPayment& payment, const EXMLElement& element,
+                const Where& where) const;
+  // Reads a transfer and adds it to the block.
+  void ReadTransaction(EPayment& payment, BlockReading& block,
+                       const EXMLElement& element, const Where& where) const;
+  void FinishBlock(EPayment& payment, BlockReading& block,
+                   const EXMLElement& element, const Where& where) const;
+
  private:
   // Raises RefusalError.
   // True for the 2019 message.
   bool ReadInitiation(ECreditTransferData& data, const EXMLElement& root) const;
-  void ReadPayment(EPayment& payment, const EXMLElement& element,
-                   const Where& where) const;
   void ReadPaymentType(EPayment& payment, const EXMLElement& element) const;
   void ReadDebtorAccount(EPayment& payment, const EXMLElement& element,
                          const Where& where) const;

@@ -13,15 +13,13 @@ namespace orvsepa::sepa {
 namespace {
 
 using EType = EDirectDebitData::CPaymentInformation::CPaymentTypeInformation;
-using EScheme =
-    EDirectDebitData::CPaymentInformation::CCreditorSchemeIdentification;
+using EScheme = Pain008Reader::EScheme;
 using EDirectDebit = EDirectDebitData::CPaymentInformation::
     CDirectDebitTransactionInformation::CDirectDebitTransaction;
 
 // The namespaces read: the 2009 message, then the 2019 one.
 constexpr std::array<const char*, 2> kNamespaces = {kPain008Namespace,
                                                     kPain008V08Namespace};
-constexpr char kInitiation[] = "CstmrDrctDbtInitn";
 
 EType::LocalInstrumentCode LocalInstrumentOf(const EXMLElement& code,
                                              const Where& where) {
@@ -73,15 +71,12 @@ bool Pain008Reader::ReadInitiation(EDirectDebitData& data,
                                    const EXMLElement& root) const {
   const size_t version =
       CheckRoot(root, kNamespaces, MessageKind::kDirectDebit, kInitiation);
-  ReadStagedInitiation(
-      data, root[kInitiation],
-      [this](EPayment& payment, const EXMLElement& element,
-             const Where& where) { ReadPayment(payment, element, where); });
+  ReadStagedInitiation(data, root[kInitiation], *this);
   return version == 1;
 }
 
-void Pain008Reader::ReadPayment(EPayment& payment, const EXMLElement& element,
-                                const Where& where) const {
+void Pain008Reader::ReadHead(EPayment& payment, const EXMLElement& element,
+                             const Where& where) const {
   ReadBlockHead(payment, element, where);
   if (element.Exist("PmtTpInf")) {
     ReadPaymentType(payment, element["PmtTpInf"], Where(where, "PmtTpInf"));
@@ -105,16 +100,22 @@ void Pain008Reader::ReadPayment(EPayment& payment, const EXMLElement& element,
   if (element.Exist("ChrgBr")) {
     payment.SetChargeBearer(ChargeBearerOf(Text(element["ChrgBr"])));
   }
-  const unsigned int count = element.Size("DrctDbtTxInf");
-  for (unsigned int i = 0; i < count; ++i) {
-    EDebit debit;
-    ReadDebit(debit, element.Get("DrctDbtTxInf", i),
-              Where(where, "DrctDbtTxInf", i + 1));
-    payment.Add(debit);
-  }
-  ReadCreditorScheme(payment, element, where);
-  CheckTotals(ReadTotals(element, where), payment.TransactionCount(),
-              payment.ControlSum(), where);
+}
+
+void Pain008Reader::ReadTransaction(EPayment& payment, BlockReading& block,
+                                    const EXMLElement& element,
+                                    const Where& where) const {
+  EDebit debit;
+  ReadDebit(debit, element, where);
+  payment.Add(debit);
+  block.Collect(element, where);
+}
+
+void Pain008Reader::FinishBlock(EPayment& payment, BlockReading& block,
+                                const EXMLElement& element,
+                                const Where& where) const {
+  const std::optional<EScheme> scheme = block.Resolve(element, where);
+  if (scheme) payment.SetCreditorSchemeIdentification(&*scheme);
 }
 
 void Pain008Reader::ReadPaymentType(EPayment& payment,
@@ -155,31 +156,40 @@ void Pain008Reader::ReadCreditorAccount(EPayment& payment,
   }
 }
 
-void Pain008Reader::ReadCreditorScheme(EPayment& payment,
-                                       const EXMLElement& element,
-                                       const Where& where) const {
-  std::optional<EScheme> scheme;
-  if (element.Exist("CdtrSchmeId")) {
-    scheme.emplace(
-        ReadScheme(element["CdtrSchmeId"], Where(where, "CdtrSchmeId")));
-  }
+void Pain008Reader::BlockReading::Collect(const EXMLElement& transaction,
+                                          const Where& where) {
   // Some producers give the identifier with each transaction: the model holds
   // one per block, so they must all be the block's.
-  const unsigned int count = element.Size("DrctDbtTxInf");
-  for (unsigned int i = 0; i < count; ++i) {
-    const EXMLElement& held =
-        element.Get("DrctDbtTxInf", i)["DrctDbtTx"]["CdtrSchmeId"];
-    if (held.Name().IsEmpty()) continue;
-    const Where at(Where(Where(where, "DrctDbtTxInf", i + 1), "DrctDbtTx"),
-                   "CdtrSchmeId");
-    const EScheme other = ReadScheme(held, at);
+  if (unreadable_) return;
+  const EXMLElement& held = transaction["DrctDbtTx"]["CdtrSchmeId"];
+  if (held.Name().IsEmpty()) return;
+  try {
+    EScheme scheme =
+        ReadScheme(held, Where(Where(where, "DrctDbtTx"), "CdtrSchmeId"));
+    if (changes_.empty() || !SameScheme(changes_.back(), scheme)) {
+      changes_.push_back(std::move(scheme));
+    }
+  } catch (const RefusalError& error) {
+    unreadable_ = error.refusal;
+  }
+}
+
+std::optional<EScheme> Pain008Reader::BlockReading::Resolve(
+    const EXMLElement& block, const Where& where) const {
+  std::optional<EScheme> scheme;
+  if (block.Exist("CdtrSchmeId")) {
+    scheme.emplace(
+        ReadScheme(block["CdtrSchmeId"], Where(where, "CdtrSchmeId")));
+  }
+  for (const EScheme& other : changes_) {
     if (!scheme) {
       scheme.emplace(other);
     } else if (!SameScheme(*scheme, other)) {
       Refuse(Refusal::kSchemesDiffer, where, scheme->ICS(), other.ICS());
     }
   }
-  if (scheme) payment.SetCreditorSchemeIdentification(&*scheme);
+  if (unreadable_) throw RefusalError{*unreadable_};
+  return scheme;
 }
 
 void Pain008Reader::ReadDebit(EDebit& debit, const EXMLElement& element,

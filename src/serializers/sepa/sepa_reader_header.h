@@ -33,13 +33,42 @@ class StagedHeader {
   EPaymentData::CInitiatingParty initiating_party_;
 };
 
-// Reads the group header and every PmtInf of initiation with read_payment
-// (a block, its element, its place), compares the group's declared totals
-// with what was read, then gives data the header and the blocks: a refused
-// file leaves data as it was.
-template <typename Document, typename ReadPayment>
+// The totals a block declares against what was read of it.
+inline void CheckBlockTotals(const EPaymentData::CPaymentInformation& payment,
+                             const EXMLElement& element, const Where& where) {
+  CheckTotals(ReadTotals(element, where), payment.TransactionCount(),
+              payment.ControlSum(), where);
+}
+
+// Reads one PmtInf with the steps of a kind's reader: the block's own
+// elements, each transaction in document order, what the kind reads of the
+// block as a whole once its transactions are read, then the declared totals
+// against what was read.
+//
+// Kind gives kTransaction (the transactions' element), EPayment (its block),
+// BlockReading (what it keeps of a block between its transactions) and the
+// steps ReadHead, ReadTransaction and FinishBlock. The streaming reader calls
+// the same steps, so that both ways read a file alike.
+template <typename Kind>
+void ReadBlock(const Kind& kind, typename Kind::EPayment& payment,
+               const EXMLElement& element, const Where& where) {
+  typename Kind::BlockReading block;
+  kind.ReadHead(payment, element, where);
+  const unsigned int count = element.Size(Kind::kTransaction);
+  for (unsigned int i = 0; i < count; ++i) {
+    kind.ReadTransaction(payment, block, element.Get(Kind::kTransaction, i),
+                         Where(where, Kind::kTransaction, i + 1));
+  }
+  kind.FinishBlock(payment, block, element, where);
+  CheckBlockTotals(payment, element, where);
+}
+
+// Reads the group header and every PmtInf of initiation with kind, compares
+// the group's declared totals with what was read, then gives data the header
+// and the blocks: a refused file leaves data as it was.
+template <typename Document, typename Kind>
 void ReadStagedInitiation(Document& data, const EXMLElement& initiation,
-                          const ReadPayment& read_payment) {
+                          const Kind& kind) {
   using EPayment = typename Document::CPaymentInformation;
   StagedHeader header(data);
   header.Read(initiation["GrpHdr"]);
@@ -49,7 +78,8 @@ void ReadStagedInitiation(Document& data, const EXMLElement& initiation,
   const unsigned int count = initiation.Size("PmtInf");
   for (unsigned int i = 0; i < count; ++i) {
     auto payment = std::make_unique<EPayment>();
-    read_payment(*payment, initiation.Get("PmtInf", i), Where("PmtInf", i + 1));
+    ReadBlock(kind, *payment, initiation.Get("PmtInf", i),
+              Where("PmtInf", i + 1));
     transactions += payment->TransactionCount();
     sum += payment->ControlSum();
     payments.push_back(std::move(payment));

@@ -77,23 +77,17 @@ const char* KindPlural(MessageKind kind) {
   return "un autre message";
 }
 
-size_t CheckRoot(const EXMLElement& root, std::span<const char* const> accepted,
-                 MessageKind reader, const char* initiation) {
+size_t CheckRootElement(const Chaine& name, const Chaine& name_space,
+                        std::span<const char* const> accepted,
+                        MessageKind reader) {
   const Where document("Document");
-  if (root.Name() != "Document") {
-    Refuse(Refusal::kNotADocument, document, root.Name());
-  }
+  if (name != "Document") Refuse(Refusal::kNotADocument, document, name);
   for (size_t i = 0; i < accepted.size(); ++i) {
-    if (root.NamespaceURI() == accepted[i]) {
-      if (!root.Exist(initiation)) {
-        Refuse(Refusal::kMissingElement, Where(document, initiation));
-      }
-      return i;
-    }
+    if (name_space == accepted[i]) return i;
   }
-  const SepaMessage message = MessageOfNamespace(root.NamespaceURI());
+  const SepaMessage message = MessageOfNamespace(name_space);
   if (message.name.IsEmpty()) {
-    Refuse(Refusal::kUnknownNamespace, document, root.NamespaceURI());
+    Refuse(Refusal::kUnknownNamespace, document, name_space);
   }
   if (message.kind != reader) {
     Refusal refusal{Refusal::kOtherKind, document.Text(), message.name};
@@ -102,6 +96,18 @@ size_t CheckRoot(const EXMLElement& root, std::span<const char* const> accepted,
     throw RefusalError{refusal};
   }
   Refuse(Refusal::kUnsupportedVersion, document, message.name);
+}
+
+void RefuseMissingInitiation(const char* initiation) {
+  Refuse(Refusal::kMissingElement, Where(Where("Document"), initiation));
+}
+
+size_t CheckRoot(const EXMLElement& root, std::span<const char* const> accepted,
+                 MessageKind reader, const char* initiation) {
+  const size_t version =
+      CheckRootElement(root.Name(), root.NamespaceURI(), accepted, reader);
+  if (!root.Exist(initiation)) RefuseMissingInitiation(initiation);
+  return version;
 }
 
 bool ReadMessage(EInetIStream& stream, Chaine& reason,

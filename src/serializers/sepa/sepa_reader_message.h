@@ -44,6 +44,13 @@ const char* KindPlural(MessageKind kind);
 // unknown namespace or none, or no initiation.
 size_t CheckRoot(const EXMLElement& root, std::span<const char* const> accepted,
                  MessageKind reader, const char* initiation);
+// The same from the root's name and namespace, before its children are
+// known: every check but that of the initiation.
+size_t CheckRootElement(const Chaine& name, const Chaine& name_space,
+                        std::span<const char* const> accepted,
+                        MessageKind reader);
+// Raises the RefusalError of a root without the element initiation.
+[[noreturn]] void RefuseMissingInitiation(const char* initiation);
 
 // Parses the stream and gives its root to read; a stream that is not
 // well-formed XML, or a RefusalError that read raises, gives false with the
