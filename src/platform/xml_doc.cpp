@@ -25,6 +25,6 @@ EXMLDoc::EXMLDoc(const Chaine& rootName, EInetOStream* stream,
 EXMLDoc::~EXMLDoc() noexcept(false) {
   if (std::uncaught_exceptions() > uncaught_at_start_) return;
   Finish();
-  output_->Append(EInetOStream::kEndOfLine);
+  output_->EndLine();
   output_->SendAll();
 }

@@ -87,7 +87,7 @@ void EXMLGenElement::Finish() {
     // Layout white space would become part of a value that follows the
     // children.
     if (value_.IsEmpty()) output_->Indent(depth_);
-    output_->AppendText(value_.View());
+    output_->AppendTextAfterChildren(value_.View());
   } else if (value_.IsEmpty()) {
     WriteStartTag(true);
     output_->SendFullChunks();

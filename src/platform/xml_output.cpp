@@ -106,11 +106,18 @@ void XmlOutput::AppendText(std::string_view text) {
   AppendEscaped(buffer_, text, TextTable());
 }
 
+void XmlOutput::AppendTextAfterChildren(std::string_view text) {
+  // A carriage return is written as a reference, which is not white space.
+  if (!layout_ && text.find_first_not_of(" \t\n") == std::string_view::npos)
+    return;
+  AppendText(text);
+}
+
 void XmlOutput::AppendAttributeValue(std::string_view value) {
   AppendEscaped(buffer_, value, AttributeTable());
 }
 
-void XmlOutput::Indent(unsigned depth) {
+void XmlOutput::AppendIndentation(unsigned depth) {
   // A line end followed by the indentation of the deepest usual element, of
   // which one append takes the start; deeper elements add the rest.
   static const std::string kLineStart = [] {

@@ -26,6 +26,16 @@ class XmlOutput {
     buffer_.reserve(kChunkSize * 2);
   }
 
+  // The output of the document root belongs to.
+  static XmlOutput& Of(EXMLGenElement& root) { return *root.output_; }
+
+  // Without layout, no indentation or line end is written between tags: the
+  // document comes out as an EXMLOptimizeFOStream with both options would
+  // pass it on, without the cost of writing the layout and filtering it out.
+  // REQUIRES: set before the root's start tag is written.
+  void SetLayout(bool layout) { layout_ = layout; }
+  bool Layout() const { return layout_; }
+
   // The element object for the open element at depth (1 for the root's
   // children): one object per depth, since only one element per depth is open
   // at a time.
@@ -39,8 +49,18 @@ class XmlOutput {
   // A Windows-1252 text value or attribute value, escaped, in UTF-8.
   void AppendText(std::string_view text);
   void AppendAttributeValue(std::string_view value);
-  // A line end and the indentation of depth.
-  void Indent(unsigned depth);
+  // The text value of an element after its children. Without layout, one of
+  // spaces, tabs and line feeds only is left out: between two tags it reads as
+  // layout, which the compacting filter takes out too.
+  void AppendTextAfterChildren(std::string_view text);
+  // A line end and the indentation of depth; nothing without layout.
+  void Indent(unsigned depth) {
+    if (layout_) AppendIndentation(depth);
+  }
+  // The line end that closes the document; nothing without layout.
+  void EndLine() {
+    if (layout_) Append(EInetOStream::kEndOfLine);
+  }
 
   // Sends what is held once it reaches a chunk.
   void SendFullChunks() {
@@ -49,7 +69,10 @@ class XmlOutput {
   void SendAll();
 
  private:
+  void AppendIndentation(unsigned depth);
+
   EInetOStream* stream_;
+  bool layout_ = true;
   std::string buffer_;
   std::vector<std::unique_ptr<EXMLGenElement>> pool_;
 };

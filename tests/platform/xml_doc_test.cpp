@@ -8,6 +8,7 @@
 #include "orvsepa/platform/inet_exception.h"
 #include "orvsepa/platform/inet_memory_ostream.h"
 #include "orvsepa/platform/xml_optimize_fostream.h"
+#include "platform/xml_output.h"
 
 namespace {
 
@@ -70,6 +71,35 @@ TEST(EXMLDoc, WritesACompactDocumentThroughTheFilter) {
             "<Item><Amt Ccy=\"EUR\">1.50</Amt></Item>"
             "<Item><Flag>0</Flag><Txt>  </Txt></Item>"
             "</Document>");
+}
+
+// Values after children, which only a host's document has, are the one place
+// where the filter's reading of white space shows.
+void BuildMixedContent(EXMLDoc& doc) {
+  BuildSample(doc);
+  EXMLGenElement& blank = doc.Add("Mixed");
+  blank["Child"];
+  blank <<= Chaine(" \t\n ");
+  EXMLGenElement& text = doc.Add("Mixed");
+  text["Child"];
+  text <<= Chaine("  x ");
+  EXMLGenElement& reference = doc.Add("Mixed");
+  reference["Child"];
+  reference <<= Chaine(" \r ");
+}
+
+TEST(EXMLDoc, WithoutLayoutWritesWhatTheFilterPassesOn) {
+  for (const auto build : {BuildSample, BuildMixedContent}) {
+    for (const bool utf8_in_header : {true, false}) {
+      EInetMemoryOStream stream;
+      {
+        EXMLDoc doc("Document", &stream, utf8_in_header);
+        orvsepa::XmlOutput::Of(doc).SetLayout(false);
+        build(doc);
+      }
+      EXPECT_EQ(stream.Content(), Write(true, utf8_in_header, build));
+    }
+  }
 }
 
 TEST(EXMLDoc, AnEmptyRootIsAnEmptyElement) {

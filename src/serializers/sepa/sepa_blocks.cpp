@@ -7,8 +7,8 @@
 
 #include "orvsepa/model/postal_address.h"
 #include "orvsepa/platform/xml_doc.h"
-#include "orvsepa/platform/xml_optimize_fostream.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
+#include "platform/xml_output.h"
 
 namespace orvsepa::sepa {
 namespace {
@@ -22,10 +22,11 @@ constexpr const char kSchemaInstanceNamespace[] =
 constexpr const char kNotProvided[] = "NOTPROVIDED";
 
 // The document is finished, and its rest written, when it goes out of scope.
-void WriteRoot(EInetOStream& stream, bool utf8_in_header,
+void WriteRoot(EInetOStream& stream, bool layout, bool utf8_in_header,
                const char* name_space,
                const std::function<void(EXMLGenElement& root)>& fill) {
   EXMLDoc document("Document", &stream, utf8_in_header);
+  XmlOutput::Of(document).SetLayout(layout);
   document.SetAttrib("xmlns", EVariant(name_space));
   document.SetAttrib("xmlns", "xsi", EVariant(kSchemaInstanceNamespace));
   fill(document);
@@ -161,16 +162,11 @@ void WriteRemittance(const ETransaction::CRemittanceInformation& remittance,
 void WriteDocument(EInetOStream& stream, bool end_of_line, bool utf8_in_header,
                    const char* name_space,
                    const std::function<void(EXMLGenElement& root)>& fill) {
-  if (end_of_line) {
-    WriteRoot(stream, utf8_in_header, name_space, fill);
-    return;
-  }
-  EXMLOptimizeFOStream compact(stream,
-                               EXMLOptimizeFOStream::OptimizeIndentation |
-                                   EXMLOptimizeFOStream::OptimizeLineEnds);
-  WriteRoot(compact, utf8_in_header, name_space, fill);
-  // Surfaces a failure here rather than from the destructor.
-  compact.Flush();
+  // Compact, the document is written without its layout rather than laid out
+  // and filtered: the same bytes at a fraction of the cost.
+  WriteRoot(stream, end_of_line, utf8_in_header, name_space, fill);
+  // The compact document has always ended with a flush of its stream.
+  if (!end_of_line) stream.Flush();
 }
 
 EVariant SepaText(const Chaine& text) {

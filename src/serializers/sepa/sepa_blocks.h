@@ -60,8 +60,9 @@ inline constexpr MessageForm kPain008V08{
 // Writes one SEPA message to stream: the "Document" root with the namespace
 // attributes, filled by fill in document order (the writer streams: see
 // EXMLGenElement), then finished. With end_of_line true the document is
-// indented with line ends; otherwise it goes through the compacting filter
-// stream. A stream failure passes as EInetException.
+// indented with line ends; otherwise it is written without layout, the bytes
+// the compacting filter stream would give, and the stream flushed. A stream
+// failure passes as EInetException.
 void WriteDocument(EInetOStream& stream, bool end_of_line, bool utf8_in_header,
                    const char* name_space,
                    const std::function<void(EXMLGenElement& root)>& fill);
