@@ -1,5 +1,6 @@
 #include "orvsepa/model/account.h"
 
+#include "platform/national_check_digits.h"
 #include "validation/finding_catalogue.h"
 
 using orvsepa::validation::Report;
@@ -18,9 +19,11 @@ void CAccount::GetValidationMessages(
     const Chaine& context) const {
   if (!identification_.IsValid()) {
     Report(messages, "ACCOUNT.IBAN.INVALID", context);
-  } else if (!identification_.HasValidNationalCheckDigits()) {
+  } else if (!orvsepa::HasValidNationalCheckDigits(
+                 identification_.GetIBAN_EDI().View())) {
     // Banks check the account number's own digits too, which the IBAN's
     // digits do not cover when the IBAN was computed from a mistyped number.
+    // HasValidNationalCheckDigits() would test the IBAN's validity again.
     Report(messages, "ACCOUNT.IBAN.NATIONAL_CHECK", context);
   }
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/validation/validation_message.h"
@@ -684,8 +685,8 @@ EBankingDataValidationMessage MakeFinding(const FindingKind& kind,
 #pragma GCC diagnostic pop
 #endif
   }
-  return EBankingDataValidationMessage(kind.level, description, context,
-                                       Chaine(kind.code));
+  return EBankingDataValidationMessage(kind.level, std::move(description),
+                                       context, Chaine(kind.code));
 }
 
 // Appends the finding of the kind at context.

@@ -1,16 +1,19 @@
 #include "orvsepa/validation/validation_message.h"
 
+#include <utility>
+
 EBankingDataValidationMessage::EBankingDataValidationMessage(
     LevelCode level, const Chaine& description, const Chaine& context)
     : level_(level), description_(description), context_(context) {}
 
-EBankingDataValidationMessage::EBankingDataValidationMessage(
-    LevelCode level, const Chaine& description, const Chaine& context,
-    const Chaine& code)
+EBankingDataValidationMessage::EBankingDataValidationMessage(LevelCode level,
+                                                             Chaine description,
+                                                             Chaine context,
+                                                             Chaine code)
     : level_(level),
-      description_(description),
-      context_(context),
-      code_(code) {}
+      description_(std::move(description)),
+      context_(std::move(context)),
+      code_(std::move(code)) {}
 
 EBankingDataValidationMessage::~EBankingDataValidationMessage() = default;
 

@@ -36,6 +36,17 @@ void EBankingDataValidationMessageCollection::Add(
 void EBankingDataValidationMessageCollection::AddMessage(
     const EBankingDataValidationMessage& message) {
   messages_.push_back(message);
+  Count(messages_.back());
+}
+
+void EBankingDataValidationMessageCollection::AddMessage(
+    EBankingDataValidationMessage&& message) {
+  messages_.push_back(std::move(message));
+  Count(messages_.back());
+}
+
+void EBankingDataValidationMessageCollection::Count(
+    const EBankingDataValidationMessage& message) {
   if (message.IsCriticalError()) ++critical_error_count_;
   if (message.IsError()) ++error_count_;
 }

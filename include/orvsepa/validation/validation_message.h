@@ -27,8 +27,8 @@ class ORVSEPA_EXPORT EBankingDataValidationMessage {
                                 const Chaine& context);
   // A finding of a known kind: code is its stable name ("CT.AMOUNT.TOO_LARGE"),
   // the same whatever the language of the description.
-  EBankingDataValidationMessage(LevelCode level, const Chaine& description,
-                                const Chaine& context, const Chaine& code);
+  EBankingDataValidationMessage(LevelCode level, Chaine description,
+                                Chaine context, Chaine code);
   EBankingDataValidationMessage(const EBankingDataValidationMessage&) = default;
   EBankingDataValidationMessage& operator=(
       const EBankingDataValidationMessage&) = default;

@@ -47,6 +47,8 @@ class ORVSEPA_EXPORT EBankingDataValidationMessageCollection {
   void AddWarning(const Chaine& description, const Chaine& context);
   // Append a copy of message, its level and code included.
   void AddMessage(const EBankingDataValidationMessage& message);
+  // The same, taking the message over instead of copying it.
+  void AddMessage(EBankingDataValidationMessage&& message);
 
   // Removes every finding.
   void Free();
@@ -73,6 +75,7 @@ class ORVSEPA_EXPORT EBankingDataValidationMessageCollection {
  private:
   void Add(EBankingDataValidationMessage::LevelCode level,
            const Chaine& description, const Chaine& context);
+  void Count(const EBankingDataValidationMessage& message);
 
   std::vector<EBankingDataValidationMessage> messages_;
   // Kept with every change so that the level tests need no scan.
