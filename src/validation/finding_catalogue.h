@@ -11,6 +11,7 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/validation/validation_message.h"
 #include "orvsepa/validation/validation_message_collection.h"
+#include "validation/context_path.h"
 
 namespace orvsepa::validation {
 
@@ -694,6 +695,13 @@ template <typename... Args>
 void Report(EBankingDataValidationMessageCollection& messages, Finding finding,
             const Chaine& context, Args... args) {
   messages.AddMessage(MakeFinding(finding.Kind(), context, args...));
+}
+
+// The same at a path whose text is built now.
+template <typename... Args>
+void Report(EBankingDataValidationMessageCollection& messages, Finding finding,
+            const ContextPath& context, Args... args) {
+  messages.AddMessage(MakeFinding(finding.Kind(), context.Text(), args...));
 }
 
 }  // namespace orvsepa::validation

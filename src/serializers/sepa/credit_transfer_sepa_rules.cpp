@@ -7,6 +7,7 @@
 #include "serializers/sepa/sepa_schema_rules.h"
 #include "validation/finding_catalogue.h"
 
+using orvsepa::validation::ContextPath;
 using orvsepa::validation::Finding;
 using orvsepa::validation::Report;
 
@@ -23,7 +24,7 @@ using EInstructedAmount = EPaymentData::CPaymentInformation::
 // block.
 void CheckTransferAddresses(const ETransfer& transfer,
                             const AddressRules& rules, const BDate& date,
-                            EMessages& messages, const Chaine& context) {
+                            EMessages& messages, const ContextPath& context) {
   if (!rules.carries_2019_elements && !transfer.UETR().IsEmpty())
     Report(messages, "SEPA.UETR_DROPPED", context);
   orvsepa::sepa::CheckLeiNotSent(&transfer.Creditor(),
@@ -36,14 +37,14 @@ void CheckTransferAddresses(const ETransfer& transfer,
   if (const auto* ultimate = transfer.UltimateDebtor())
     orvsepa::sepa::CheckPartyAddress(
         *ultimate, rules, date, messages,
-        context.CombinePath(orvsepa::sepa::kUltimateDebtorSegment));
+        ContextPath(context, orvsepa::sepa::kUltimateDebtorSegment));
   orvsepa::sepa::CheckPartyAddress(
       transfer.Creditor(), rules, date, messages,
-      context.CombinePath(orvsepa::sepa::kCreditorSegment));
+      ContextPath(context, orvsepa::sepa::kCreditorSegment));
   if (const auto* ultimate = transfer.UltimateCreditor())
     orvsepa::sepa::CheckPartyAddress(
         *ultimate, rules, date, messages,
-        context.CombinePath(orvsepa::sepa::kUltimateCreditorSegment));
+        ContextPath(context, orvsepa::sepa::kUltimateCreditorSegment));
 }
 
 // The block's debtor needs an address when one of its transfers goes between
@@ -63,8 +64,8 @@ bool NeedsDebtorAddress(const EPayment& payment) {
 }
 
 void CheckPaymentAddresses(const EPayment& payment, const AddressRules& rules,
-                           EMessages& messages, const Chaine& context) {
-  const Chaine debtor = context.CombinePath(orvsepa::sepa::kDebtorSegment);
+                           EMessages& messages, const ContextPath& context) {
+  const ContextPath debtor(context, orvsepa::sepa::kDebtorSegment);
   orvsepa::sepa::CheckLeiNotSent(&payment.Debtor(), &payment.DebtorAgent(),
                                  rules, messages, context);
   orvsepa::sepa::CheckLeiNotSent(payment.UltimateDebtor(), nullptr, rules,
@@ -77,11 +78,11 @@ void CheckPaymentAddresses(const EPayment& payment, const AddressRules& rules,
   if (const auto* ultimate = payment.UltimateDebtor())
     orvsepa::sepa::CheckPartyAddress(
         *ultimate, rules, payment.RequestedDate(), messages,
-        context.CombinePath(orvsepa::sepa::kUltimateDebtorSegment));
+        ContextPath(context, orvsepa::sepa::kUltimateDebtorSegment));
 }
 
 void CheckTransfer(const ETransfer& transfer, EMessages& messages,
-                   EMessages::QualityLevel level, const Chaine& context) {
+                   EMessages::QualityLevel level, const ContextPath& context) {
   orvsepa::sepa::CheckAgentBIC(transfer.CreditorAgentBIC(),
                                orvsepa::sepa::AgentOf::kCreditor, messages,
                                context);
@@ -92,15 +93,15 @@ void CheckTransfer(const ETransfer& transfer, EMessages& messages,
   if (const auto* ultimate = transfer.UltimateDebtor()) {
     static_cast<void>(orvsepa::sepa::CheckParty(
         *ultimate, messages, level,
-        context.CombinePath(orvsepa::sepa::kUltimateDebtorSegment)));
+        ContextPath(context, orvsepa::sepa::kUltimateDebtorSegment)));
   }
   static_cast<void>(orvsepa::sepa::CheckParty(
       transfer.Creditor(), messages, level,
-      context.CombinePath(orvsepa::sepa::kCreditorSegment)));
+      ContextPath(context, orvsepa::sepa::kCreditorSegment)));
   if (const auto* ultimate = transfer.UltimateCreditor()) {
     static_cast<void>(orvsepa::sepa::CheckParty(
         *ultimate, messages, level,
-        context.CombinePath(orvsepa::sepa::kUltimateCreditorSegment)));
+        ContextPath(context, orvsepa::sepa::kUltimateCreditorSegment)));
   }
   orvsepa::sepa::CheckRemittanceTexts(transfer, messages, context);
   orvsepa::sepa::CheckWrittenTransaction(transfer, messages, context);
@@ -108,7 +109,7 @@ void CheckTransfer(const ETransfer& transfer, EMessages& messages,
 
 void CheckPayment(const EPayment& payment, const AddressRules& rules,
                   EMessages& messages, EMessages::QualityLevel level,
-                  const Chaine& context) {
+                  const ContextPath& context) {
   orvsepa::sepa::CheckPaymentInformationIdentification(payment, messages,
                                                        context);
   orvsepa::sepa::CheckWrittenBlockHead(payment, messages, context);
@@ -117,16 +118,16 @@ void CheckPayment(const EPayment& payment, const AddressRules& rules,
                                context);
   static_cast<void>(orvsepa::sepa::CheckParty(
       payment.Debtor(), messages, level,
-      context.CombinePath(orvsepa::sepa::kDebtorSegment)));
+      ContextPath(context, orvsepa::sepa::kDebtorSegment)));
   if (const auto* ultimate = payment.UltimateDebtor()) {
     static_cast<void>(orvsepa::sepa::CheckParty(
         *ultimate, messages, level,
-        context.CombinePath(orvsepa::sepa::kUltimateDebtorSegment)));
+        ContextPath(context, orvsepa::sepa::kUltimateDebtorSegment)));
   }
   CheckPaymentAddresses(payment, rules, messages, context);
   for (unsigned int i = 0; i < payment.TransactionCount(); ++i) {
     const ETransfer& transfer = payment.Transaction(i);
-    const Chaine transfer_context =
+    const ContextPath transfer_context =
         orvsepa::sepa::TransactionContext(context, transfer.CreditorName(), i);
     CheckTransfer(transfer, messages, level, transfer_context);
     CheckTransferAddresses(transfer, rules, payment.RequestedDate(), messages,
@@ -143,23 +144,23 @@ bool ECreditTransferSerializerSEPA::CanExport(
   // the whole collection decides.
   static_cast<void>(
       ECreditTransferSerializer::CanExport(data, messages, level));
-  orvsepa::sepa::CheckMessageIdentification(data, messages, Context());
+  const ContextPath root(Context());
+  orvsepa::sepa::CheckMessageIdentification(data, messages, root);
   orvsepa::sepa::CheckWrittenText(data.MessageIdentification(),
                                   orvsepa::sepa::kMessageIdentificationText,
-                                  messages, Context());
-  orvsepa::sepa::CheckHasBlocks(data, messages, Context());
+                                  messages, root);
+  orvsepa::sepa::CheckHasBlocks(data, messages, root);
   static_cast<void>(orvsepa::sepa::CheckParty(
       data.InitiatingParty(), messages, level,
-      Context().CombinePath(orvsepa::sepa::kInitiatingPartySegment)));
+      ContextPath(root, orvsepa::sepa::kInitiatingPartySegment)));
   orvsepa::sepa::CheckAddressNotSent(
       data.InitiatingParty(), messages,
-      Context().CombinePath(orvsepa::sepa::kInitiatingPartySegment));
+      ContextPath(root, orvsepa::sepa::kInitiatingPartySegment));
   const AddressRules rules =
       orvsepa::sepa::CurrentAddressRules(Version() == MessageVersion2019);
   for (unsigned int i = 0; i < data.PaymentsCount(); ++i) {
-    CheckPayment(
-        data.Payment(i), rules, messages, level,
-        orvsepa::sepa::BlockContext(Context(), data.PaymentsCount(), i));
+    CheckPayment(data.Payment(i), rules, messages, level,
+                 orvsepa::sepa::BlockContext(root, data.PaymentsCount(), i));
   }
   return orvsepa::sepa::PassesLevel(messages, level);
 }

@@ -12,6 +12,7 @@
 #include "serializers/sepa/sepa_schema_rules.h"
 #include "validation/finding_catalogue.h"
 
+using orvsepa::validation::ContextPath;
 using orvsepa::validation::Finding;
 using orvsepa::validation::Report;
 
@@ -33,7 +34,7 @@ constexpr Finding kRefusedIdentifier = "SEPA.DD.IDENTIFIER.REFUSED_CHARS";
 
 // The bank refuses a creditor identifier whose check digits are wrong.
 void CheckIcs(const Chaine& ics, Finding invalid, EMessages& messages,
-              const Chaine& context) {
+              const ContextPath& context) {
   if (!orvsepa::IsValidCreditorIdentifier(ics.View()))
     Report(messages, invalid, context);
 }
@@ -41,7 +42,7 @@ void CheckIcs(const Chaine& ics, Finding invalid, EMessages& messages,
 // The original creditor identifier of an amendment, when the file carries
 // one: the writer gives the amendment details only under a true indicator.
 void CheckOriginalIcs(const EDebit& debit, EMessages& messages,
-                      const Chaine& context) {
+                      const ContextPath& context) {
   const auto* carrier = debit.DirectDebitTransaction();
   const auto* mandate =
       carrier != nullptr ? carrier->MandateRelatedInformation() : nullptr;
@@ -63,7 +64,7 @@ void CheckOriginalIcs(const EDebit& debit, EMessages& messages,
 void CheckSchemeIdentification(const ESchemeIdentification& scheme,
                                EMessages& messages,
                                EMessages::QualityLevel level,
-                               const Chaine& context, bool block_ics) {
+                               const ContextPath& context, bool block_ics) {
   if (scheme.Name().Length() > kMaxNameLength)
     Report(messages, kNameTooLong, context);
   const auto* identification = scheme.Identification();
@@ -71,7 +72,7 @@ void CheckSchemeIdentification(const ESchemeIdentification& scheme,
       block_ics && scheme.ICS().IsEmpty() && scheme.IsIdentificationPrivate();
   if (identification && !missing_ics_reported)
     identification->GetValidationMessages(
-        messages, context.CombinePath("Identification"));
+        messages, ContextPath(context, "Identification").Text());
   static_cast<void>(
       orvsepa::sepa::CheckParty(scheme, messages, level, context));
 }
@@ -80,7 +81,7 @@ void CheckSchemeIdentification(const ESchemeIdentification& scheme,
 // scheme identification and the BIC of its original debtor agent, written
 // when given.
 void CheckMandate(const EMandate& mandate, EMessages& messages,
-                  EMessages::QualityLevel level, const Chaine& context) {
+                  EMessages::QualityLevel level, const ContextPath& context) {
   orvsepa::sepa::CheckWrittenText(mandate.MandateIdentification(),
                                   orvsepa::sepa::kMandateIdentificationText,
                                   messages, context);
@@ -91,19 +92,19 @@ void CheckMandate(const EMandate& mandate, EMessages& messages,
   if (const auto* original = amendment->OriginalCreditorSchemeIdentification())
     CheckSchemeIdentification(
         *original, messages, level,
-        context.CombinePath(orvsepa::sepa::kOriginalCreditorSchemeSegment),
+        ContextPath(context, orvsepa::sepa::kOriginalCreditorSchemeSegment),
         false);
   if (const auto* agent = amendment->OriginalDebtorAgent())
     orvsepa::sepa::CheckAgentBICForm(
         agent->FinancialInstitutionIdentification().BIC(),
         orvsepa::sepa::AgentOf::kDebtor, messages,
-        context.CombinePath(orvsepa::sepa::kOriginalDebtorAgentSegment));
+        ContextPath(context, orvsepa::sepa::kOriginalDebtorAgentSegment));
 }
 
 // Both references of a debit share one text; an empty end-to-end
 // identification is the document rules' to report.
 void CheckReferences(const EDebit& debit, EMessages& messages,
-                     const Chaine& context) {
+                     const ContextPath& context) {
   const auto& references = debit.PaymentIdentification();
   const Chaine& instruction = references.InstructionIdentification();
   if (!EPaymentSerializerTools::IsSEPAAcceptedChars(instruction))
@@ -118,7 +119,7 @@ void CheckReferences(const EDebit& debit, EMessages& messages,
 // SEPA country outside it.
 void CheckDebitAddresses(const EPayment& payment, const EDebit& debit,
                          const AddressRules& rules, EMessages& messages,
-                         const Chaine& context) {
+                         const ContextPath& context) {
   const BDate& date = payment.RequestedDate();
   orvsepa::sepa::CheckLeiNotSent(&debit.Debtor(), &debit.DebtorAgent(), rules,
                                  messages, context);
@@ -129,8 +130,8 @@ void CheckDebitAddresses(const EPayment& payment, const EDebit& debit,
   if (const auto* ultimate = debit.UltimateCreditor())
     orvsepa::sepa::CheckPartyAddress(
         *ultimate, rules, date, messages,
-        context.CombinePath(orvsepa::sepa::kUltimateCreditorSegment));
-  const Chaine debtor = context.CombinePath(orvsepa::sepa::kDebtorSegment);
+        ContextPath(context, orvsepa::sepa::kUltimateCreditorSegment));
+  const ContextPath debtor(context, orvsepa::sepa::kDebtorSegment);
   orvsepa::sepa::CheckPartyAddress(debit.Debtor(), rules, date, messages,
                                    debtor);
   if (orvsepa::sepa::NeedsDebtorAddress(
@@ -142,37 +143,37 @@ void CheckDebitAddresses(const EPayment& payment, const EDebit& debit,
   if (const auto* ultimate = debit.UltimateDebtor())
     orvsepa::sepa::CheckPartyAddress(
         *ultimate, rules, date, messages,
-        context.CombinePath(orvsepa::sepa::kUltimateDebtorSegment));
+        ContextPath(context, orvsepa::sepa::kUltimateDebtorSegment));
 }
 
 void CheckPaymentAddresses(const EPayment& payment, const AddressRules& rules,
-                           EMessages& messages, const Chaine& context) {
+                           EMessages& messages, const ContextPath& context) {
   orvsepa::sepa::CheckLeiNotSent(payment.UltimateCreditor(),
                                  &payment.CreditorAgent(), rules, messages,
                                  context);
   orvsepa::sepa::CheckPartyAddress(
       payment.Creditor(), rules, payment.RequestedDate(), messages,
-      context.CombinePath(orvsepa::sepa::kCreditorSegment));
+      ContextPath(context, orvsepa::sepa::kCreditorSegment));
   if (const auto* ultimate = payment.UltimateCreditor())
     orvsepa::sepa::CheckPartyAddress(
         *ultimate, rules, payment.RequestedDate(), messages,
-        context.CombinePath(orvsepa::sepa::kUltimateCreditorSegment));
+        ContextPath(context, orvsepa::sepa::kUltimateCreditorSegment));
 }
 
 void CheckDebit(const EDebit& debit, EMessages& messages,
-                EMessages::QualityLevel level, const Chaine& context) {
+                EMessages::QualityLevel level, const ContextPath& context) {
   static_cast<void>(orvsepa::sepa::CheckParty(
       debit.Debtor(), messages, level,
-      context.CombinePath(orvsepa::sepa::kDebtorSegment)));
+      ContextPath(context, orvsepa::sepa::kDebtorSegment)));
   if (const auto* ultimate = debit.UltimateDebtor()) {
     static_cast<void>(orvsepa::sepa::CheckParty(
         *ultimate, messages, level,
-        context.CombinePath(orvsepa::sepa::kUltimateDebtorSegment)));
+        ContextPath(context, orvsepa::sepa::kUltimateDebtorSegment)));
   }
   if (const auto* ultimate = debit.UltimateCreditor()) {
     static_cast<void>(orvsepa::sepa::CheckParty(
         *ultimate, messages, level,
-        context.CombinePath(orvsepa::sepa::kUltimateCreditorSegment)));
+        ContextPath(context, orvsepa::sepa::kUltimateCreditorSegment)));
   }
   orvsepa::sepa::CheckAgentBIC(debit.DebtorAgentBIC(),
                                orvsepa::sepa::AgentOf::kDebtor, messages,
@@ -189,7 +190,7 @@ void CheckDebit(const EDebit& debit, EMessages& messages,
 
 void CheckPayment(const EPayment& payment, const AddressRules& rules,
                   EMessages& messages, EMessages::QualityLevel level,
-                  const Chaine& context) {
+                  const ContextPath& context) {
   if (payment.ICS().IsEmpty()) {
     Report(messages, kMissingIcs, context);
   } else {
@@ -200,23 +201,23 @@ void CheckPayment(const EPayment& payment, const AddressRules& rules,
   orvsepa::sepa::CheckWrittenBlockHead(payment, messages, context);
   orvsepa::sepa::CheckWrittenParty(
       payment.Creditor(), nullptr, messages,
-      context.CombinePath(orvsepa::sepa::kCreditorSegment));
+      ContextPath(context, orvsepa::sepa::kCreditorSegment));
   orvsepa::sepa::CheckAgentBIC(payment.CreditorAgentBIC(),
                                orvsepa::sepa::AgentOf::kCreditor, messages,
                                context);
   if (const auto* ultimate = payment.UltimateCreditor()) {
     static_cast<void>(orvsepa::sepa::CheckParty(
         *ultimate, messages, level,
-        context.CombinePath(orvsepa::sepa::kUltimateCreditorSegment)));
+        ContextPath(context, orvsepa::sepa::kUltimateCreditorSegment)));
   }
   if (const auto* scheme = payment.CreditorSchemeIdentification())
     CheckSchemeIdentification(
         *scheme, messages, level,
-        context.CombinePath(orvsepa::sepa::kCreditorSchemeSegment), true);
+        ContextPath(context, orvsepa::sepa::kCreditorSchemeSegment), true);
   CheckPaymentAddresses(payment, rules, messages, context);
   for (unsigned int i = 0; i < payment.TransactionCount(); ++i) {
     const EDebit& debit = payment.Transaction(i);
-    const Chaine debit_context =
+    const ContextPath debit_context =
         orvsepa::sepa::TransactionContext(context, debit.DebtorName(), i);
     CheckDebit(debit, messages, level, debit_context);
     CheckDebitAddresses(payment, debit, rules, messages, debit_context);
@@ -231,23 +232,23 @@ bool EDirectDebitSerializerSEPA::CanExport(
   // Every rule runs whatever the base check found: the final level test over
   // the whole collection decides.
   static_cast<void>(EDirectDebitSerializer::CanExport(data, messages, level));
-  orvsepa::sepa::CheckMessageIdentification(data, messages, Context());
+  const ContextPath root(Context());
+  orvsepa::sepa::CheckMessageIdentification(data, messages, root);
   orvsepa::sepa::CheckWrittenText(data.MessageIdentification(),
                                   orvsepa::sepa::kMessageIdentificationText,
-                                  messages, Context());
-  orvsepa::sepa::CheckHasBlocks(data, messages, Context());
+                                  messages, root);
+  orvsepa::sepa::CheckHasBlocks(data, messages, root);
   static_cast<void>(orvsepa::sepa::CheckParty(
       data.InitiatingParty(), messages, level,
-      Context().CombinePath(orvsepa::sepa::kInitiatingPartySegment)));
+      ContextPath(root, orvsepa::sepa::kInitiatingPartySegment)));
   orvsepa::sepa::CheckAddressNotSent(
       data.InitiatingParty(), messages,
-      Context().CombinePath(orvsepa::sepa::kInitiatingPartySegment));
+      ContextPath(root, orvsepa::sepa::kInitiatingPartySegment));
   const AddressRules rules =
       orvsepa::sepa::CurrentAddressRules(Version() == MessageVersion2019);
   for (unsigned int i = 0; i < data.PaymentsCount(); ++i) {
-    CheckPayment(
-        data.Payment(i), rules, messages, level,
-        orvsepa::sepa::BlockContext(Context(), data.PaymentsCount(), i));
+    CheckPayment(data.Payment(i), rules, messages, level,
+                 orvsepa::sepa::BlockContext(root, data.PaymentsCount(), i));
   }
   return orvsepa::sepa::PassesLevel(messages, level);
 }

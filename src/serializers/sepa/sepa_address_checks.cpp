@@ -12,6 +12,7 @@
 #include "serializers/sepa/sepa_schema_rules.h"
 #include "validation/finding_catalogue.h"
 
+using orvsepa::validation::ContextPath;
 using orvsepa::validation::Finding;
 using orvsepa::validation::Report;
 
@@ -104,7 +105,7 @@ const WrittenText kWrittenLine = {70, true, "SEPA.ADDRESS.LINE.NOTHING_LEFT",
 
 void CheckWrittenAddress(const EPostalAddress& address,
                          bool carries_2019_elements, EMessages& messages,
-                         const Chaine& context) {
+                         const ContextPath& context) {
   for (const WrittenElement& element : kWrittenElements) {
     if (element.only_2019 && !carries_2019_elements) continue;
     CheckWrittenText((address.*element.get)(), element.text, messages, context);
@@ -173,10 +174,10 @@ AddressRules CurrentAddressRules(bool carries_2019_elements) {
 
 void CheckPartyAddress(const EPaymentData::CNamedParty& party,
                        const AddressRules& rules, const BDate& payment_date,
-                       EMessages& messages, const Chaine& party_context) {
+                       EMessages& messages, const ContextPath& party_context) {
   const EPostalAddress* address = party.PostalAddress();
   if (!address) return;
-  const Chaine context = party_context.CombinePath("Adresse");
+  const ContextPath context(party_context, "Adresse");
   CheckWrittenAddress(*address, rules.carries_2019_elements, messages, context);
   if (address->Form() == EPostalAddress::AddressUnstructured &&
       !rules.unstructured_end.IsEmpty()) {
@@ -194,7 +195,8 @@ void CheckPartyAddress(const EPaymentData::CNamedParty& party,
 }
 
 void CheckAddressNotSent(const EPaymentData::CNamedParty& party,
-                         EMessages& messages, const Chaine& party_context) {
+                         EMessages& messages,
+                         const ContextPath& party_context) {
   const EPostalAddress* address = party.PostalAddress();
   if (address && !address->IsEmpty())
     Report(messages, "SEPA.ADDRESS.INITIATING_PARTY_DROPPED", party_context);
@@ -203,7 +205,8 @@ void CheckAddressNotSent(const EPaymentData::CNamedParty& party,
 void CheckLeiNotSent(
     const EPaymentData::CIdentifiedParty* party,
     const EPaymentData::CPaymentInformation::CFinancialAgent* agent,
-    const AddressRules& rules, EMessages& messages, const Chaine& context) {
+    const AddressRules& rules, EMessages& messages,
+    const ContextPath& context) {
   if (rules.carries_2019_elements) return;
   const auto* organisation =
       party ? dynamic_cast<const EPaymentData::COrganisationIdentification*>(
@@ -233,7 +236,7 @@ bool NeedsDebtorAddress(const Chaine& debtor_bank_country,
 
 void CheckDebtorAddressPresent(const EPaymentData::CNamedParty& debtor,
                                EMessages& messages,
-                               const Chaine& debtor_context) {
+                               const ContextPath& debtor_context) {
   const EPostalAddress* address = debtor.PostalAddress();
   if (!address || address->IsEmpty())
     Report(messages, "SEPA.ADDRESS.DEBTOR_REQUIRED", debtor_context);

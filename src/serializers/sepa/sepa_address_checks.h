@@ -11,8 +11,11 @@
 #include "orvsepa/platform/bic.h"
 #include "orvsepa/platform/iban.h"
 #include "orvsepa/validation/validation_message_collection.h"
+#include "validation/context_path.h"
 
 namespace orvsepa::sepa {
+
+using orvsepa::validation::ContextPath;
 
 inline constexpr const char kUnstructuredAddressEndKey[] =
     "SEPA.UnstructuredAddressEnd";
@@ -44,13 +47,13 @@ AddressRules CurrentAddressRules(bool carries_2019_elements);
 void CheckPartyAddress(const EPaymentData::CNamedParty& party,
                        const AddressRules& rules, const BDate& payment_date,
                        EBankingDataValidationMessageCollection& messages,
-                       const Chaine& party_context);
+                       const ContextPath& party_context);
 
 // A warning at party_context when the party holds an address that the
 // message never carries (the initiating party's).
 void CheckAddressNotSent(const EPaymentData::CNamedParty& party,
                          EBankingDataValidationMessageCollection& messages,
-                         const Chaine& party_context);
+                         const ContextPath& party_context);
 
 // A warning at context for each LEI of the party's organisation
 // identification and of the bank, when the message (2009) cannot carry it.
@@ -58,7 +61,8 @@ void CheckLeiNotSent(
     const EPaymentData::CIdentifiedParty* party,
     const EPaymentData::CPaymentInformation::CFinancialAgent* agent,
     const AddressRules& rules,
-    EBankingDataValidationMessageCollection& messages, const Chaine& context);
+    EBankingDataValidationMessageCollection& messages,
+    const ContextPath& context);
 
 // The country of a bank: the one of its BIC when the BIC is valid, else the
 // first two letters of the account's IBAN; empty when neither is known.
@@ -74,7 +78,7 @@ bool NeedsDebtorAddress(const Chaine& debtor_bank_country,
 void CheckDebtorAddressPresent(
     const EPaymentData::CNamedParty& debtor,
     EBankingDataValidationMessageCollection& messages,
-    const Chaine& debtor_context);
+    const ContextPath& debtor_context);
 
 }  // namespace orvsepa::sepa
 

@@ -4,6 +4,7 @@
 #include "serializers/sepa/sepa_schema_rules.h"
 #include "validation/finding_catalogue.h"
 
+using orvsepa::validation::ContextPath;
 using orvsepa::validation::Finding;
 using orvsepa::validation::Report;
 
@@ -17,13 +18,13 @@ bool Accepted(const Chaine& text) {
 }
 
 void WarnIfRefused(const Chaine& text, Finding description, EMessages& messages,
-                   const Chaine& context) {
+                   const ContextPath& context) {
   if (!Accepted(text)) Report(messages, description, context);
 }
 
 void CheckOther(
     const EPaymentData::CIdentification::COtherIdentification& other,
-    EMessages& messages, const Chaine& context) {
+    EMessages& messages, const ContextPath& context) {
   WarnIfRefused(other.Identification(), "SEPA.OTHER_ID.REFUSED_CHARS", messages,
                 context);
   WarnIfRefused(other.Issuer(), "SEPA.OTHER_ID.ISSUER_REFUSED_CHARS", messages,
@@ -36,27 +37,27 @@ bool PassesLevel(const EMessages& messages, EMessages::QualityLevel level) {
   return !messages.HasMessage(level);
 }
 
-Chaine BlockContext(const Chaine& root, unsigned int block_count,
-                    unsigned int index) {
-  if (block_count <= 1) return root;
-  return root.CombinePath(Chaine::Format("Paiement[%u]", index + 1));
+ContextPath BlockContext(const ContextPath& root, unsigned int block_count,
+                         unsigned int index) {
+  // An empty segment leaves the root's text as it is.
+  if (block_count <= 1) return ContextPath(root, "");
+  return ContextPath(root, "Paiement", index);
 }
 
-Chaine TransactionContext(const Chaine& block, const Chaine& party_name,
-                          unsigned int index) {
-  if (!party_name.IsEmpty()) return block.CombinePath(party_name);
-  return block.CombinePath(Chaine::Format("Transaction[%u]", index + 1));
+ContextPath TransactionContext(const ContextPath& block,
+                               const Chaine& party_name, unsigned int index) {
+  return ContextPath(block, party_name, "Transaction", index);
 }
 
 bool CheckParty(const EPaymentData::CIdentifiedParty& party,
                 EMessages& messages, EMessages::QualityLevel level,
-                const Chaine& context) {
+                const ContextPath& context) {
   WarnIfRefused(party.Name(), "SEPA.NAME.REFUSED_CHARS", messages, context);
   if (const EPaymentData::CIdentification* identification =
           party.Identification()) {
     static_cast<void>(
         CheckIdentification(*identification, messages, level,
-                            context.CombinePath("Identification")));
+                            ContextPath(context, "Identification")));
   }
   CheckWrittenParty(party, party.Identification(), messages, context);
   return PassesLevel(messages, level);
@@ -64,7 +65,7 @@ bool CheckParty(const EPaymentData::CIdentifiedParty& party,
 
 bool CheckIdentification(const EPaymentData::CIdentification& identification,
                          EMessages& messages, EMessages::QualityLevel level,
-                         const Chaine& context) {
+                         const ContextPath& context) {
   const auto* person =
       dynamic_cast<const EPaymentData::CPrivateIdentification*>(
           &identification);
@@ -83,14 +84,14 @@ bool CheckIdentification(const EPaymentData::CIdentification& identification,
 }
 
 void CheckMessageIdentification(const EPaymentData& data, EMessages& messages,
-                                const Chaine& context) {
+                                const ContextPath& context) {
   WarnIfRefused(data.MessageIdentification(), "SEPA.MESSAGE_ID.REFUSED_CHARS",
                 messages, context);
 }
 
 void CheckPaymentInformationIdentification(
     const EPaymentData::CPaymentInformation& payment, EMessages& messages,
-    const Chaine& context) {
+    const ContextPath& context) {
   const Chaine& identification = payment.PaymentInformationIdentification();
   if (identification.IsEmpty()) {
     Report(messages, "SEPA.BLOCK_ID.MISSING", context);
@@ -101,7 +102,7 @@ void CheckPaymentInformationIdentification(
 }
 
 void CheckAgentBIC(const EBIC& bic, AgentOf owner, EMessages& messages,
-                   const Chaine& context) {
+                   const ContextPath& context) {
   const bool debtor = owner == AgentOf::kDebtor;
   if (bic.IsEmpty()) {
     Report(messages,
@@ -117,12 +118,12 @@ void CheckAgentBIC(const EBIC& bic, AgentOf owner, EMessages& messages,
 }
 
 void CheckAgentBICForm(const EBIC& bic, AgentOf owner, EMessages& messages,
-                       const Chaine& context) {
+                       const ContextPath& context) {
   if (!bic.IsEmpty()) CheckAgentBIC(bic, owner, messages, context);
 }
 
 void CheckRemittanceTexts(const ETransaction& transaction, EMessages& messages,
-                          const Chaine& context) {
+                          const ContextPath& context) {
   using EUnstructured =
       ETransaction::CRemittanceInformation::CUnstructuredInformation;
   const ETransaction::CRemittanceInformation* remittance =

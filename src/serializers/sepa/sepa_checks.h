@@ -9,8 +9,11 @@
 #include "orvsepa/model/payment_data.h"
 #include "orvsepa/platform/bic.h"
 #include "orvsepa/validation/validation_message_collection.h"
+#include "validation/context_path.h"
 
 namespace orvsepa::sepa {
+
+using orvsepa::validation::ContextPath;
 
 using EMessages = EBankingDataValidationMessageCollection;
 
@@ -45,12 +48,13 @@ inline constexpr const char kOriginalDebtorAgentSegment[] =
 
 // The context of block index (0-based) of a document of block_count blocks:
 // root itself for a single block, else root joined with "Paiement[n]".
-Chaine BlockContext(const Chaine& root, unsigned int block_count,
-                    unsigned int index);
+ContextPath BlockContext(const ContextPath& root, unsigned int block_count,
+                         unsigned int index);
 // The context of transaction index (0-based) of a block: block joined with
-// the party's name, or with "Transaction[n]" when the name is empty.
-Chaine TransactionContext(const Chaine& block, const Chaine& party_name,
-                          unsigned int index);
+// the party's name, or with "Transaction[n]" when the name is empty. The
+// path refers to party_name.
+ContextPath TransactionContext(const ContextPath& block,
+                               const Chaine& party_name, unsigned int index);
 
 // Refused characters in the name, then the identification under
 // "Identification", then the written form of both (CheckWrittenParty).
@@ -58,35 +62,35 @@ Chaine TransactionContext(const Chaine& block, const Chaine& party_name,
 [[nodiscard]] bool CheckParty(const EPaymentData::CIdentifiedParty& party,
                               EMessages& messages,
                               EMessages::QualityLevel level,
-                              const Chaine& context);
+                              const ContextPath& context);
 // Refused characters in the birth place and the other identification of a
 // private identification; other kinds add nothing. Returns PassesLevel() of
 // the whole collection.
 [[nodiscard]] bool CheckIdentification(
     const EPaymentData::CIdentification& identification, EMessages& messages,
-    EMessages::QualityLevel level, const Chaine& context);
+    EMessages::QualityLevel level, const ContextPath& context);
 
 // Refused characters in the message identification, at context.
 void CheckMessageIdentification(const EPaymentData& data, EMessages& messages,
-                                const Chaine& context);
+                                const ContextPath& context);
 // An empty payment information identification, or refused characters in it.
 void CheckPaymentInformationIdentification(
     const EPaymentData::CPaymentInformation& payment, EMessages& messages,
-    const Chaine& context);
+    const ContextPath& context);
 
 // Whose bank a BIC belongs to; it names the party in the findings.
 enum class AgentOf { kDebtor, kCreditor };
 // A missing BIC (warning) or an invalid one (error).
 void CheckAgentBIC(const EBIC& bic, AgentOf owner, EMessages& messages,
-                   const Chaine& context);
+                   const ContextPath& context);
 // An optional agent: only a BIC that is given and not valid (error).
 void CheckAgentBICForm(const EBIC& bic, AgentOf owner, EMessages& messages,
-                       const Chaine& context);
+                       const ContextPath& context);
 // Refused characters in each unstructured remittance text.
 void CheckRemittanceTexts(
     const EPaymentData::CPaymentInformation::CTransactionInformation&
         transaction,
-    EMessages& messages, const Chaine& context);
+    EMessages& messages, const ContextPath& context);
 
 }  // namespace orvsepa::sepa
 

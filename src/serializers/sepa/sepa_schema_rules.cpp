@@ -9,6 +9,7 @@
 #include "orvsepa/serializers/payment_serializer_tools.h"
 #include "validation/finding_catalogue.h"
 
+using orvsepa::validation::ContextPath;
 using orvsepa::validation::Finding;
 using orvsepa::validation::Report;
 
@@ -34,7 +35,7 @@ const WrittenText kCityText = {kMax35, true, "SEPA.BIRTH_CITY.NOTHING_LEFT",
                                "PARTY.BIRTH_CITY.TOO_LONG"};
 
 void CheckWrittenOther(const EOther& other, EMessages& messages,
-                       const Chaine& context) {
+                       const ContextPath& context) {
   CheckWrittenText(other.Identification(), kOtherIdentificationText, messages,
                    context);
   // A host's own kind of scheme name has no XML form.
@@ -46,7 +47,7 @@ void CheckWrittenOther(const EOther& other, EMessages& messages,
 }
 
 void CheckWrittenPerson(const EPaymentData::CPrivateIdentification& person,
-                        EMessages& messages, const Chaine& context) {
+                        EMessages& messages, const ContextPath& context) {
   const auto& birth = person.DateAndPlaceOfBirth();
   if (birth.HasData()) {
     CheckWrittenText(birth.ProvinceOfBirth(), kProvinceText, messages, context);
@@ -58,7 +59,7 @@ void CheckWrittenPerson(const EPaymentData::CPrivateIdentification& person,
 
 void CheckWrittenOrganisation(
     const EPaymentData::COrganisationIdentification& organisation,
-    EMessages& messages, const Chaine& context) {
+    EMessages& messages, const ContextPath& context) {
   const EBIC& bic = organisation.BIC();
   if (!bic.IsEmpty() && !bic.IsValid())
     Report(messages, "SEPA.ORGANISATION_BIC.INVALID", context);
@@ -68,7 +69,7 @@ void CheckWrittenOrganisation(
 
 void CheckWrittenIdentification(
     const EPaymentData::CIdentification& identification, EMessages& messages,
-    const Chaine& context) {
+    const ContextPath& context) {
   if (const auto* organisation =
           dynamic_cast<const EPaymentData::COrganisationIdentification*>(
               &identification)) {
@@ -104,7 +105,7 @@ const WrittenText kNameText = {kMax140, true, "SEPA.NAME.NOTHING_LEFT",
                                "SEPA.NAME.TOO_LONG"};
 
 void CheckWrittenText(const Chaine& text, const WrittenText& field,
-                      EMessages& messages, const Chaine& context) {
+                      EMessages& messages, const ContextPath& context) {
   if (text.IsEmpty()) return;
   const Chaine written = EPaymentSerializerTools::ToSEPAChars(text);
   if (written.IsEmpty()) {
@@ -116,12 +117,12 @@ void CheckWrittenText(const Chaine& text, const WrittenText& field,
 }
 
 void CheckHasBlocks(const EPaymentData& data, EMessages& messages,
-                    const Chaine& context) {
+                    const ContextPath& context) {
   if (!data.HasPayment()) Report(messages, "SEPA.DOC.NO_BLOCK", context);
 }
 
 void CheckWrittenBlockHead(const EPaymentData::CPaymentInformation& payment,
-                           EMessages& messages, const Chaine& context) {
+                           EMessages& messages, const ContextPath& context) {
   CheckWrittenText(payment.PaymentInformationIdentification(),
                    kPaymentInformationIdentificationText, messages, context);
   if (!payment.HasTransaction())
@@ -129,7 +130,7 @@ void CheckWrittenBlockHead(const EPaymentData::CPaymentInformation& payment,
 }
 
 void CheckWrittenTransaction(const ETransaction& transaction,
-                             EMessages& messages, const Chaine& context) {
+                             EMessages& messages, const ContextPath& context) {
   using EUnstructured =
       ETransaction::CRemittanceInformation::CUnstructuredInformation;
   const auto& references = transaction.PaymentIdentification();
@@ -149,11 +150,11 @@ void CheckWrittenTransaction(const ETransaction& transaction,
 
 void CheckWrittenParty(const EPaymentData::CNamedParty& party,
                        const EPaymentData::CIdentification* identification,
-                       EMessages& messages, const Chaine& context) {
+                       EMessages& messages, const ContextPath& context) {
   CheckWrittenText(party.Name(), kNameText, messages, context);
   if (identification)
     CheckWrittenIdentification(*identification, messages,
-                               context.CombinePath("Identification"));
+                               ContextPath(context, "Identification"));
 }
 
 }  // namespace orvsepa::sepa

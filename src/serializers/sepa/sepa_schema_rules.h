@@ -11,9 +11,12 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/model/payment_data.h"
 #include "orvsepa/validation/validation_message_collection.h"
+#include "validation/context_path.h"
 #include "validation/finding_catalogue.h"
 
 namespace orvsepa::sepa {
+
+using orvsepa::validation::ContextPath;
 
 using EMessages = EBankingDataValidationMessageCollection;
 
@@ -42,27 +45,27 @@ extern const WrittenText kNameText;
 // Errors for a text of which the conversion leaves nothing, although it was
 // not empty, and for a converted text beyond the bound.
 void CheckWrittenText(const Chaine& text, const WrittenText& field,
-                      EMessages& messages, const Chaine& context);
+                      EMessages& messages, const ContextPath& context);
 
 // A document without block: an error at context.
 void CheckHasBlocks(const EPaymentData& data, EMessages& messages,
-                    const Chaine& context);
+                    const ContextPath& context);
 // The written payment information identification, and a block without
 // transactions: errors at context.
 void CheckWrittenBlockHead(const EPaymentData::CPaymentInformation& payment,
-                           EMessages& messages, const Chaine& context);
+                           EMessages& messages, const ContextPath& context);
 // The written references and remittance texts of a transaction, at context.
 void CheckWrittenTransaction(
     const EPaymentData::CPaymentInformation::CTransactionInformation&
         transaction,
-    EMessages& messages, const Chaine& context);
+    EMessages& messages, const ContextPath& context);
 // The written name of a party at context, and its identification at context
 // joined with "Identification": a kind the schema has, an organisation's BIC
 // of the schema's form, the written texts of the other identification and of
 // the birth place, and a scheme name that is a code or proprietary.
 void CheckWrittenParty(const EPaymentData::CNamedParty& party,
                        const EPaymentData::CIdentification* identification,
-                       EMessages& messages, const Chaine& context);
+                       EMessages& messages, const ContextPath& context);
 
 }  // namespace orvsepa::sepa
 
