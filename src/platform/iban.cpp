@@ -1,6 +1,8 @@
 #include "orvsepa/platform/iban.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/iban_registry.h"
 #include "platform/iso7064.h"
@@ -49,14 +51,25 @@ EIBAN::EIBAN(const Chaine& text, bool /*reserved*/) {
 
 EIBAN::EIBAN(const sRIB& rib) {
   const Chaine key = rib.cle.IsEmpty() ? CRIB(rib).ExpectedKey() : rib.cle;
-  Chaine bban = rib.agence + rib.guichet + rib.compte + key;
-  bban.ToUpper();
-  const int bban_remainder = orvsepa::Mod97(bban.View());
+  // "FR", two check digits, then the BBAN in upper case, built in one text:
+  // the readers of flat files make one IBAN per record.
+  std::string iban = "FR00";
+  iban.reserve(4 + rib.agence.Length() + rib.guichet.Length() +
+               rib.compte.Length() + key.Length());
+  for (const Chaine* part : {&rib.agence, &rib.guichet, &rib.compte, &key})
+    iban += part->View();
+  for (size_t i = 4; i < iban.size(); ++i) {
+    if (iban[i] >= 'a' && iban[i] <= 'z')
+      iban[i] = static_cast<char>(iban[i] - 'a' + 'A');
+  }
+  const int bban_remainder = orvsepa::Mod97(std::string_view(iban).substr(4));
   // A RIB with characters no IBAN has gets check digits 00, which never pass
   // the check.
   const int check =
       bban_remainder < 0 ? 0 : 98 - orvsepa::Mod97("FR00", bban_remainder);
-  text_ = Chaine::Format("FR%02d", check) + bban;
+  iban[2] = static_cast<char>('0' + check / 10);
+  iban[3] = static_cast<char>('0' + check % 10);
+  text_ = Chaine(std::move(iban));
 }
 
 bool EIBAN::IsValid() const {

@@ -63,7 +63,10 @@ Chaine CRIB::ExpectedKey() const {
   // 1).
   const int64_t sum =
       89 * RibNumber(agence) + 15 * RibNumber(guichet) + 3 * account;
-  return Chaine::Format("%02d", static_cast<int>(97 - sum % 97));
+  const auto key = static_cast<int>(97 - sum % 97);  // 1 to 97
+  const char digits[] = {static_cast<char>('0' + key / 10),
+                         static_cast<char>('0' + key % 10)};
+  return Chaine(digits, sizeof digits);
 }
 
 int CRIB::IsValidEx() const {
