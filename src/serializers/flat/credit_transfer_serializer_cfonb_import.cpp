@@ -13,8 +13,9 @@ namespace cfonb = orvsepa::flat::cfonb;
 using Block = ECreditTransferData::CPaymentInformation;
 using Transfer = Block::CCreditTransferTransactionInformation;
 
-Transfer TransferOf(const cfonb::Operation& operation) {
-  Transfer transfer;
+// Fills every field the file gives, so that one transfer serves each
+// operation in turn: its texts keep their storage from one to the next.
+void Fill(Transfer& transfer, const cfonb::Operation& operation) {
   transfer.SetEndToEndIdentification(operation.end_to_end_id);
   transfer.SetCreditorName(operation.name);
   transfer.SetCreditorAgentName(operation.agent_name);
@@ -22,7 +23,8 @@ Transfer TransferOf(const cfonb::Operation& operation) {
   transfer.SetInstructedAmount(orvsepa::flat::Euros(operation.cents), "EUR");
   if (operation.has_remittance)
     transfer.SetUnstructuredRemittanceInformation(operation.remittance);
-  return transfer;
+  else
+    transfer.SetRemittanceInformation(nullptr);
 }
 
 Block BlockOf(const cfonb::Remise& remise) {
@@ -35,8 +37,11 @@ Block BlockOf(const cfonb::Remise& remise) {
   block.SetDebtorName(remise.initiating_party_name);
   if (!remise.payment_information_id.IsEmpty())
     block.SetPaymentInformationIdentification(remise.payment_information_id);
-  for (const cfonb::Operation& operation : remise.operations)
-    block.Add(TransferOf(operation));
+  Transfer transfer;
+  for (const cfonb::Operation& operation : remise.operations) {
+    Fill(transfer, operation);
+    block.Add(transfer);
+  }
   return block;
 }
 

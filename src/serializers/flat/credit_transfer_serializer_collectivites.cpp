@@ -103,14 +103,18 @@ bool ECreditTransferSerializerCollectivites::Import(ECreditTransferData& data,
   block.SetDebtorAccountIdentification(file.account);
   block.SetCompteTP(file.treasury_account);
   block.SetDebtorName(file.name);
+  // One transfer serves each operation in turn, every field the file gives
+  // filled again: its texts keep their storage from one to the next.
+  Transfer transfer;
   for (const col::ReadOperation& operation : file.operations) {
-    Transfer transfer;
     transfer.SetCreditorAccountIdentification(operation.account);
     transfer.SetCreditorName(operation.name);
     transfer.SetCreditorAgentName(operation.agent_name);
     transfer.SetInstructedAmount(flat::Euros(operation.cents), "EUR");
     if (operation.has_remittance)
       transfer.SetUnstructuredRemittanceInformation(operation.remittance);
+    else
+      transfer.SetRemittanceInformation(nullptr);
     block.Add(transfer);
   }
   // The document changes only once the whole file has been read.

@@ -60,8 +60,9 @@ Chaine Text(const flat::LongRecord& record, flat::Field field) {
   return Chaine(record.GetText(field));
 }
 
-Transfer TransferOf(const flat::LongRecord& detail, int64_t cents) {
-  Transfer transfer;
+// Fills every field the file gives, so that one transfer serves each detail
+// in turn: its texts keep their storage from one to the next.
+void Fill(Transfer& transfer, const flat::LongRecord& detail, int64_t cents) {
   transfer.SetCreditorAccountIdentification(flat::AccountFromRib(
       detail.GetTrimmed(efci::detail::kCreditorBankCode),
       detail.GetTrimmed(efci::detail::kCreditorBranchCode),
@@ -73,7 +74,8 @@ Transfer TransferOf(const flat::LongRecord& detail, int64_t cents) {
   if (!detail.GetText(efci::detail::kRemittance).empty())
     transfer.SetUnstructuredRemittanceInformation(
         Text(detail, efci::detail::kRemittance));
-  return transfer;
+  else
+    transfer.SetRemittanceInformation(nullptr);
 }
 
 }  // namespace
@@ -141,6 +143,7 @@ bool ECreditTransferSerializerEFCI::Import(ECreditTransferData& data,
   flat::LongRecord header;
   flat::LongRecord total;
   Block block;
+  Transfer transfer;
   Chaine debtor_name;
   const int current_year = flat::CurrentYear();
   const flat::LongDetailReader read_detail =
@@ -154,7 +157,8 @@ bool ECreditTransferSerializerEFCI::Import(ECreditTransferData& data,
         // detail; the header holds the initiating party's.
         if (block.TransactionCount() == 0)
           debtor_name = Text(detail, efci::detail::kDebtorName);
-        block.Add(TransferOf(detail, cents));
+        Fill(transfer, detail, cents);
+        block.Add(transfer);
         return true;
       };
   Chaine failure;

@@ -13,8 +13,9 @@ namespace cfonb = orvsepa::flat::cfonb;
 using Block = EDirectDebitData::CPaymentInformation;
 using Debit = Block::CDirectDebitTransactionInformation;
 
-Debit DebitOf(const cfonb::Operation& operation) {
-  Debit debit;
+// Fills every field the file gives, so that one debit serves each operation
+// in turn: its texts keep their storage from one to the next.
+void Fill(Debit& debit, const cfonb::Operation& operation) {
   debit.SetEndToEndIdentification(operation.end_to_end_id);
   debit.SetDebtorName(operation.name);
   debit.SetDebtorAgentName(operation.agent_name);
@@ -22,7 +23,8 @@ Debit DebitOf(const cfonb::Operation& operation) {
   debit.SetInstructedAmount(orvsepa::flat::Euros(operation.cents), "EUR");
   if (operation.has_remittance)
     debit.SetUnstructuredRemittanceInformation(operation.remittance);
-  return debit;
+  else
+    debit.SetRemittanceInformation(nullptr);
 }
 
 // The header names the ordering party, here the creditor who collects.
@@ -36,8 +38,11 @@ Block BlockOf(const cfonb::Remise& remise) {
   block.SetCreditorName(remise.initiating_party_name);
   if (!remise.payment_information_id.IsEmpty())
     block.SetPaymentInformationIdentification(remise.payment_information_id);
-  for (const cfonb::Operation& operation : remise.operations)
-    block.Add(DebitOf(operation));
+  Debit debit;
+  for (const cfonb::Operation& operation : remise.operations) {
+    Fill(debit, operation);
+    block.Add(debit);
+  }
   return block;
 }
 

@@ -111,14 +111,18 @@ bool EDirectDebitSerializerCollectivites::Import(EDirectDebitData& data,
   block.SetCreditorAccountIdentification(file.account);
   block.SetCompteTP(file.treasury_account);
   block.SetCreditorName(file.name);
+  // One debit serves each operation in turn, every field the file gives
+  // filled again: its texts keep their storage from one to the next.
+  Debit debit;
   for (const col::ReadOperation& operation : file.operations) {
-    Debit debit;
     debit.SetDebtorAccountIdentification(operation.account);
     debit.SetDebtorName(operation.name);
     debit.SetDebtorAgentName(operation.agent_name);
     debit.SetInstructedAmount(flat::Euros(operation.cents), "EUR");
     if (operation.has_remittance)
       debit.SetUnstructuredRemittanceInformation(operation.remittance);
+    else
+      debit.SetRemittanceInformation(nullptr);
     block.Add(debit);
   }
   // The document changes only once the whole file has been read.

@@ -213,10 +213,9 @@ bool ReadShortDate(std::string_view field_text, Field field,
 
 EIBAN AccountFromRib(std::string_view bank_code, std::string_view branch_code,
                      std::string_view account_number) {
-  CRIB rib;
-  rib.SetAgence(Chaine(bank_code));
-  rib.SetGuichet(Chaine(branch_code));
-  rib.SetCompte(Chaine(account_number));
+  CRIB rib{Chaine(bank_code), Chaine(branch_code), Chaine(account_number)};
+  // The key given, so that the IBAN need not copy the parts to compute it.
+  rib.SetCle(rib.ExpectedKey());
   return EIBAN(rib);
 }
 
