@@ -3,10 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
+#include "orvsepa/platform/inet_memory_istream.h"
 #include "orvsepa/serializers/flat/credit_transfer_serializer_cfonb.h"
 #include "orvsepa/serializers/flat/direct_debit_serializer_cfonb.h"
 #include "serializers/flat/cfonb_format.h"
+#include "serializers/flat/cfonb_reader.h"
 #include "support/documents.h"
 #include "support/serializer_runs.h"
 #include "support/temp_folder.h"
@@ -56,6 +59,36 @@ BENCHMARK_CAPTURE(BM_CreditTransferCFONBImport, file, Target::kFile)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The records of the file read and checked into the reader's own groups,
+// without the document the import then builds from them.
+void BM_CFONBReadRecords(benchmark::State& state) {
+  const orvsepa::test::TempFolder folder;
+  const std::string path = folder.Child("virements.txt");
+  ECreditTransferSerializerCFONB serializer;
+  const size_t bytes = orvsepa::bench::ExportToFile(
+      state, serializer, orvsepa::bench::CreditTransferDocument(state.range(0)),
+      path);
+  if (bytes == 0) return;
+  const std::string content = orvsepa::test::ReadFile(path).value_or("");
+  for (auto _ : state) {
+    EInetMemoryIStream stream(content);
+    std::vector<orvsepa::flat::cfonb::Remise> remises;
+    Chaine failure;
+    if (!orvsepa::flat::cfonb::ReadFile(
+            stream, orvsepa::flat::cfonb::Kind::kCreditTransfer, remises,
+            failure)) {
+      state.SkipWithError(failure.c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(remises.data());
+  }
+  orvsepa::bench::ReportThroughput(state, "tx", state.range(0), bytes);
+}
+BENCHMARK(BM_CFONBReadRecords)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DirectDebitCFONBExport(benchmark::State& state) {
   const EDirectDebitData document =

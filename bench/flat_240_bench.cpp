@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "orvsepa/platform/inet_memory_istream.h"
 #include "orvsepa/serializers/flat/credit_transfer_serializer_collectivites.h"
 #include "orvsepa/serializers/flat/credit_transfer_serializer_efci.h"
 #include "orvsepa/serializers/flat/direct_debit_serializer_collectivites.h"
 #include "serializers/flat/collectivites_format.h"
+#include "serializers/flat/collectivites_reader.h"
 #include "serializers/flat/efci_format.h"
 #include "support/documents.h"
 #include "support/serializer_runs.h"
@@ -84,6 +86,34 @@ BENCHMARK_CAPTURE(BM_CreditTransferCollectivitesImport, file, Target::kFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_CreditTransferEFCIImport, memory, Target::kMemory)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
+
+// The records of a public-sector file read and checked into the reader's own
+// operations, without the document the import then builds from them.
+void BM_CollectivitesReadRecords(benchmark::State& state) {
+  const orvsepa::test::TempFolder folder;
+  const std::string path = folder.Child("virements.txt");
+  ECreditTransferSerializerCollectivites serializer;
+  const size_t bytes = orvsepa::bench::ExportToFile(
+      state, serializer, orvsepa::bench::CreditTransferDocument(state.range(0)),
+      path);
+  if (bytes == 0) return;
+  const std::string content = orvsepa::test::ReadFile(path).value_or("");
+  for (auto _ : state) {
+    EInetMemoryIStream stream(content);
+    orvsepa::flat::collectivites::ReadFile file;
+    Chaine failure;
+    if (!orvsepa::flat::collectivites::Read(stream, file, failure)) {
+      state.SkipWithError(failure.c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(file.operations.data());
+  }
+  orvsepa::bench::ReportThroughput(state, "tx", state.range(0), bytes);
+}
+BENCHMARK(BM_CollectivitesReadRecords)
     ->Arg(100000)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);
