@@ -1,13 +1,25 @@
 #include "platform/stream_text.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace orvsepa::platform {
 
 bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 0x80;
-  });
+  // Eight bytes at a time: a byte of 0x80 or more sets its top bit. The
+  // writers send every record and text through here.
+  constexpr uint64_t kTopBits = 0x8080808080808080;
+  const char* data = text.data();
+  size_t i = 0;
+  uint64_t seen = 0;
+  for (; i + sizeof seen <= text.size(); i += sizeof seen) {
+    uint64_t word;
+    std::memcpy(&word, data + i, sizeof word);
+    seen |= word;
+  }
+  for (; i < text.size(); ++i) seen |= static_cast<unsigned char>(data[i]);
+  return (seen & kTopBits) == 0;
 }
 
 bool KeepsAscii(const EInetOStream& stream) {
