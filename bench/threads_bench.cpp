@@ -6,7 +6,9 @@
 // counts, which shows the writers apart from the memory that a growing
 // document takes from the system.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <thread>
@@ -26,23 +28,44 @@ constexpr int kDocuments = 8;
 // Where the documents go.
 enum class Target { kMemory, kCounting };
 
-// Writes document with serializer; the bytes written.
+// The processor time the calling thread has used, in seconds.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) +
+         static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// What one writer did: the bytes of its document and the processor time it
+// took, summed over the iterations.
+struct Writing {
+  size_t bytes = 0;
+  double seconds = 0;
+};
+
+// Writes document with serializer and adds to writing.
 template <typename Serializer>
-size_t WriteOne(Serializer& serializer, const ECreditTransferData& document,
-                Target target) {
+void WriteOne(Serializer& serializer, const ECreditTransferData& document,
+              Target target, Writing& writing) {
+  const double start = ThreadSeconds();
   if (target == Target::kCounting) {
     orvsepa::bench::CountingStream stream;
     serializer.Export(document, stream);
-    return stream.bytes;
+    writing.bytes = stream.bytes;
+  } else {
+    EInetMemoryOStream stream;
+    serializer.Export(document, stream);
+    writing.bytes = stream.Content().size();
   }
-  EInetMemoryOStream stream;
-  serializer.Export(document, stream);
-  return stream.Content().size();
+  writing.seconds += ThreadSeconds() - start;
 }
 
 // Every iteration writes the kDocuments documents of range(0) transfers: on
 // one thread when range(1) is 1, each on its own thread otherwise. Reports
-// "docs" and "bytes" per second of real time, and "doc_bytes".
+// "docs" and "bytes" per second of real time, "doc_bytes", and "cpu_ms" the
+// processor time one document took: the same on eight threads as on one when
+// the writers do not slow each other down (a lock they spin on, a line of
+// memory they share), whatever else keeps the machine busy.
 template <typename Serializer>
 void WriteDocuments(benchmark::State& state, Target target) {
   const int64_t transfers = state.range(0);
@@ -53,28 +76,36 @@ void WriteDocuments(benchmark::State& state, Target target) {
   std::vector<Serializer> serializers(kDocuments);
   for (int i = 0; i < kDocuments; ++i)
     documents.push_back(orvsepa::bench::CreditTransferDocument(transfers));
-  std::vector<size_t> bytes(kDocuments, 0);
+  std::vector<Writing> writings(kDocuments);
   for (auto _ : state) {
     if (one_thread) {
       for (int i = 0; i < kDocuments; ++i)
-        bytes[i] = WriteOne(serializers[i], documents[i], target);
+        WriteOne(serializers[i], documents[i], target, writings[i]);
       continue;
     }
     std::vector<std::thread> threads;
     threads.reserve(kDocuments);
     for (int i = 0; i < kDocuments; ++i) {
       threads.emplace_back([&, i] {
-        bytes[i] = WriteOne(serializers[i], documents[i], target);
+        WriteOne(serializers[i], documents[i], target, writings[i]);
       });
     }
     for (std::thread& thread : threads) thread.join();
   }
-  size_t total = 0;
-  for (const size_t document_bytes : bytes) total += document_bytes;
-  orvsepa::bench::ReportThroughput(state, "docs", kDocuments, total);
+  size_t bytes = 0;
+  double seconds = 0;
+  for (const Writing& writing : writings) {
+    bytes += writing.bytes;
+    seconds += writing.seconds;
+  }
+  orvsepa::bench::ReportThroughput(state, "docs", kDocuments, bytes);
   state.counters["doc_bytes"] = benchmark::Counter(
-      static_cast<double>(bytes.front()), benchmark::Counter::kDefaults,
-      benchmark::Counter::OneK::kIs1024);
+      static_cast<double>(writings.front().bytes),
+      benchmark::Counter::kDefaults, benchmark::Counter::OneK::kIs1024);
+  state.counters["cpu_ms"] =
+      1000 * seconds /
+      static_cast<double>(kDocuments *
+                          std::max<int64_t>(state.iterations(), 1));
 }
 
 void BM_ThreadsCreditTransferSEPAExport(benchmark::State& state,
