@@ -7,6 +7,7 @@
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/model/identification.h"
+#include "orvsepa/model/sparse_text.h"
 #include "orvsepa/platform/bic.h"
 
 // An organisation identification. The model sets no rule on the name or the
@@ -40,7 +41,7 @@ class ORVSEPA_EXPORT EPaymentData::COrganisationIdentification
 
  private:
   EBIC bic_;
-  Chaine lei_;
+  orvsepa::model::SparseText lei_;
 };
 
 #endif  // ORVSEPA_MODEL_ORGANISATION_IDENTIFICATION_H_

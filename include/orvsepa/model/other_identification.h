@@ -9,6 +9,7 @@
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/model/identification.h"
+#include "orvsepa/model/sparse_text.h"
 
 // An identifier, its issuer and the name of its scheme, which it owns
 // (SetSchemeName() stores a Clone(), a copy clones it). Copied by its copy
@@ -59,7 +60,7 @@ class ORVSEPA_EXPORT EPaymentData::CIdentification::COtherIdentification
   bool IsSiretScheme() const;
 
   Chaine identification_;
-  Chaine issuer_;
+  orvsepa::model::SparseText issuer_;
   std::unique_ptr<CSchemeName> scheme_name_;
 };
 

@@ -10,6 +10,7 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/currency.h"
 #include "orvsepa/model/payment_information.h"
+#include "orvsepa/model/sparse_text.h"
 
 // One credit transfer or direct debit transaction: payment identification,
 // purpose, remittance information and regulatory reporting. Abstract: the
@@ -58,7 +59,7 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::CTransactionInformation
     void SetEndToEndIdentification(const Chaine& identification);
 
    private:
-    Chaine instruction_identification_;
+    orvsepa::model::SparseText instruction_identification_;
     Chaine end_to_end_identification_;
   };
 

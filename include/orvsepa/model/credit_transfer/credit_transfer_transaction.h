@@ -11,6 +11,7 @@
 #include "orvsepa/foundation/currency.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/payment_data.h"
+#include "orvsepa/model/sparse_text.h"
 #include "orvsepa/platform/bic.h"
 #include "orvsepa/platform/iban.h"
 
@@ -158,7 +159,7 @@ class ORVSEPA_EXPORT ECreditTransferData::CPaymentInformation::
   CAccount creditor_account_;
   std::unique_ptr<CUltimateCreditor> ultimate_creditor_;
   CAmount amount_;
-  Chaine uetr_;
+  orvsepa::model::SparseText uetr_;
 };
 
 // The party finally credited, when it is not the creditor itself.
