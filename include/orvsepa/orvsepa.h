@@ -31,6 +31,7 @@
 #include "orvsepa/model/regulatory_reporting.h"
 #include "orvsepa/model/remittance_information.h"
 #include "orvsepa/model/scheme_name.h"
+#include "orvsepa/model/sparse_list.h"
 #include "orvsepa/model/sparse_text.h"
 #include "orvsepa/model/transaction_information.h"
 #include "orvsepa/platform/bic.h"

@@ -10,6 +10,7 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/currency.h"
 #include "orvsepa/model/payment_information.h"
+#include "orvsepa/model/sparse_list.h"
 #include "orvsepa/model/sparse_text.h"
 
 // One credit transfer or direct debit transaction: payment identification,
@@ -124,7 +125,7 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::CTransactionInformation
   CPaymentIdentification payment_identification_;
   std::unique_ptr<CPurpose> purpose_;
   std::unique_ptr<CRemittanceInformation> remittance_information_;
-  std::vector<CRegulatoryReporting> regulatory_reportings_;
+  orvsepa::model::SparseList<CRegulatoryReporting> regulatory_reportings_;
 };
 
 #endif  // ORVSEPA_MODEL_TRANSACTION_INFORMATION_H_
