@@ -25,6 +25,7 @@
 #include "orvsepa/model/party.h"
 #include "orvsepa/model/payment_data.h"
 #include "orvsepa/model/payment_information.h"
+#include "orvsepa/model/pointer_list.h"
 #include "orvsepa/model/postal_address.h"
 #include "orvsepa/model/private_identification.h"
 #include "orvsepa/model/purpose.h"

@@ -9,6 +9,7 @@
 
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
+#include "orvsepa/model/pointer_list.h"
 #include "orvsepa/model/transaction_information.h"
 
 // The remittance information of a transaction: a list of informations of any
@@ -41,7 +42,7 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
   bool HasInformation() const;
 
  private:
-  std::vector<std::unique_ptr<CInformation>> informations_;
+  orvsepa::model::PointerList<CInformation> informations_;
 };
 
 // One information of a remittance information. Abstract: Clone() gives a copy
