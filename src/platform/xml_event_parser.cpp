@@ -141,7 +141,7 @@ bool XmlEventParser::ReadStream(EInetIStream& stream) {
   while (stream.Receive()) {
     const bool fed =
         Feed(std::string_view(stream.Content(), stream.ContentLength()));
-    stream.Extract(stream.ContentLength());
+    stream.Skip(stream.ContentLength());
     if (!fed) return false;
   }
   return Finish();

@@ -26,7 +26,7 @@ EXMLElement* EXMLReader::Read(EInetIStream* stream,
     while (well_formed && stream->Receive()) {
       well_formed = builder.Feed(
           std::string_view(stream->Content(), stream->ContentLength()));
-      stream->Extract(stream->ContentLength());
+      stream->Skip(stream->ContentLength());
     }
     if (well_formed) well_formed = builder.Finish();
     if (!well_formed) last_error_ = builder.Error();

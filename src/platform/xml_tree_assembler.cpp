@@ -23,9 +23,39 @@ XmlTreeAssembler::XmlTreeAssembler(std::deque<Chaine>& namespaces)
 XmlTreeAssembler::~XmlTreeAssembler() = default;
 
 std::unique_ptr<EXMLElement> XmlTreeAssembler::TakeRoot() {
-  open_.clear();
+  open_count_ = 0;
   declarations_.clear();
   return std::move(root_);
+}
+
+void XmlTreeAssembler::Recycle(std::unique_ptr<EXMLElement> tree) {
+  // The elements are kept with the memory of their vectors and texts; an
+  // element's children follow it into the spares, which are taken back from
+  // the end.
+  const size_t first = spare_.size();
+  if (tree) spare_.push_back(std::move(tree));
+  for (size_t i = first; i < spare_.size(); ++i) {
+    EXMLElement& element = *spare_[i];
+    for (auto& child : element.children_) spare_.push_back(std::move(child));
+    element.children_.clear();
+    element.named_children_.clear();
+    element.attributes_.clear();
+  }
+}
+
+std::unique_ptr<EXMLElement> XmlTreeAssembler::NewElement(
+    std::string_view local, const Chaine* namespace_uri) {
+  if (spare_.empty()) {
+    return std::unique_ptr<EXMLElement>(
+        new EXMLElement(XmlText(local), namespace_uri));
+  }
+  std::unique_ptr<EXMLElement> element = std::move(spare_.back());
+  spare_.pop_back();
+  element->name_ = XmlText(local);
+  element->namespace_uri_ = namespace_uri != nullptr
+                                ? namespace_uri
+                                : &EXMLElement::EmptyElement().NamespaceURI();
+  return element;
 }
 
 void XmlTreeAssembler::ClearNamespaces() {
@@ -55,8 +85,8 @@ const Chaine* XmlTreeAssembler::Intern(std::string_view namespace_uri) {
 
 void XmlTreeAssembler::StartElement(const XmlName& name,
                                     const char** attributes) {
-  auto element = std::unique_ptr<EXMLElement>(
-      new EXMLElement(XmlText(name.local), Intern(name.uri)));
+  std::unique_ptr<EXMLElement> element =
+      NewElement(name.local, Intern(name.uri));
   auto& element_attributes = element->attributes_;
   for (auto& declaration : declarations_) {
     element_attributes.emplace_back(std::move(declaration.first),
@@ -68,19 +98,23 @@ void XmlTreeAssembler::StartElement(const XmlName& name,
                                     EVariant(XmlText(a[1])));
   }
   EXMLElement* raw = element.get();
-  if (open_.empty()) {
+  if (open_count_ == 0) {
     root_ = std::move(element);
   } else {
-    open_.back().element->children_.push_back(std::move(element));
+    open_[open_count_ - 1].element->children_.push_back(std::move(element));
   }
-  open_.push_back(Open{raw, std::string()});
+  // The entries of the elements closed are reused with their texts' memory.
+  if (open_count_ == open_.size()) open_.emplace_back();
+  Open& open = open_[open_count_++];
+  open.element = raw;
+  open.text.clear();
 }
 
 void XmlTreeAssembler::EndElement() {
-  if (open_.empty()) return;
-  EXMLElement& element = *open_.back().element;
-  element.value_ = EVariant(XmlText(open_.back().text));
-  open_.pop_back();
+  if (open_count_ == 0) return;
+  const Open& open = open_[--open_count_];
+  EXMLElement& element = *open.element;
+  element.value_ = EVariant(XmlText(open.text));
 
   GroupChildren(element);
 }
@@ -126,7 +160,7 @@ void XmlTreeAssembler::GroupChildren(EXMLElement& element) {
 }
 
 void XmlTreeAssembler::Text(std::string_view piece) {
-  if (!open_.empty()) open_.back().text.append(piece);
+  if (open_count_ != 0) open_[open_count_ - 1].text.append(piece);
 }
 
 void XmlTreeAssembler::StartNamespace(std::string_view prefix,

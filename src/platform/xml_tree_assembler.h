@@ -38,28 +38,40 @@ class XmlTreeAssembler {
   void StartNamespace(std::string_view prefix, std::string_view uri);
 
   // Whether an element is started and not yet ended.
-  bool IsOpen() const { return !open_.empty(); }
+  bool IsOpen() const { return open_count_ != 0; }
   // The tree built since the last TakeRoot(), whole once IsOpen() is false;
   // null when no element was started. The assembler is then ready for
   // another tree.
   std::unique_ptr<EXMLElement> TakeRoot();
+  // Takes back a tree it built, whose elements, with their memory, serve the
+  // trees built next instead of new ones: a reader that builds one small tree
+  // after another allocates for the largest only. The spares are never more
+  // than the elements of the largest tree given back.
+  void Recycle(std::unique_ptr<EXMLElement> tree);
   // Empties the pool of namespaces. REQUIRES: no element built from it is
-  // left.
+  // in use but the spares, which are named anew when taken.
   void ClearNamespaces();
 
  private:
   // An element being read, with the text gathered so far.
   struct Open {
-    EXMLElement* element;
+    EXMLElement* element = nullptr;
     std::string text;  // UTF-8
   };
+
+  // A spare element or a new one, named.
+  std::unique_ptr<EXMLElement> NewElement(std::string_view local,
+                                          const Chaine* namespace_uri);
 
   void GroupChildren(EXMLElement& element);
   const Chaine* Intern(std::string_view namespace_uri);
 
   std::deque<Chaine>& namespaces_;
   std::unique_ptr<EXMLElement> root_;
+  // The elements open are the first open_count_.
   std::vector<Open> open_;
+  size_t open_count_ = 0;
+  std::vector<std::unique_ptr<EXMLElement>> spare_;
   // Namespace declarations seen before the start tag that holds them.
   std::vector<std::pair<Chaine, Chaine>> declarations_;
   // The namespace of the last element started, and its bytes as read.

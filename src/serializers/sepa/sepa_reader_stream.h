@@ -242,7 +242,7 @@ class StreamedMessage final : private XmlEventHandler {
       kind_.ReadTransaction(*payment_, *block_reading_, *element,
                             Where(block, Kind::kTransaction, transaction_));
     });
-    element.reset();
+    transaction_assembler_.Recycle(std::move(element));
     // The transactions' namespaces are nearly always the message's: the pool
     // is emptied only when a file brings many, so that it stays bounded.
     if (transaction_namespaces_.size() > kKeptNamespaces) {
