@@ -1,10 +1,13 @@
 #include "orvsepa/platform/xml_element.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
 const Chaine kNoNamespace;
+// Up to this many names of children are looked through one by one.
+constexpr size_t kFewNames = 8;
 
 }  // namespace
 
@@ -33,7 +36,15 @@ const EXMLElement& EXMLElement::EmptyElement() {
 }
 
 const EXMLElement::NamedChildren* EXMLElement::Find(const Chaine& name) const {
-  // The groups are sorted by name.
+  // Most elements have children of a few names, told apart by their lengths
+  // before any byte is compared; more are searched by halves, the groups
+  // being sorted by name.
+  if (named_children_.size() <= kFewNames) {
+    for (const NamedChildren& group : named_children_) {
+      if (*group.name == name) return &group;
+    }
+    return nullptr;
+  }
   const auto group = std::lower_bound(
       named_children_.begin(), named_children_.end(), name,
       [](const NamedChildren& g, const Chaine& n) { return *g.name < n; });

@@ -1,6 +1,7 @@
 #include "platform/xml_tree_assembler.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace orvsepa {
 namespace {
@@ -29,18 +30,30 @@ std::unique_ptr<EXMLElement> XmlTreeAssembler::TakeRoot() {
 }
 
 void XmlTreeAssembler::Recycle(std::unique_ptr<EXMLElement> tree) {
-  // The elements are kept with the memory of their vectors and texts; an
-  // element's children follow it into the spares, which are taken back from
-  // the end.
+  // The elements are kept with the memory of their vectors and texts, in
+  // the order a tree of the same shape takes them back from the end of the
+  // spares: each element then finds its own texts' memory again.
+  if (!tree) return;
   const size_t first = spare_.size();
-  if (tree) spare_.push_back(std::move(tree));
-  for (size_t i = first; i < spare_.size(); ++i) {
-    EXMLElement& element = *spare_[i];
-    for (auto& child : element.children_) spare_.push_back(std::move(child));
-    element.children_.clear();
-    element.named_children_.clear();
-    element.attributes_.clear();
+  pending_.push_back(std::move(tree));
+  while (!pending_.empty()) {
+    std::unique_ptr<EXMLElement> element = std::move(pending_.back());
+    pending_.pop_back();
+    auto& children = element->children_;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      pending_.push_back(std::move(*child));
+    }
+    children.clear();
+    for (auto& group : element->named_children_) {
+      group.elements.clear();
+      spare_groups_.push_back(std::move(group.elements));
+    }
+    element->named_children_.clear();
+    element->attributes_.clear();
+    spare_.push_back(std::move(element));
   }
+  std::reverse(spare_.begin() + static_cast<std::ptrdiff_t>(first),
+               spare_.end());
 }
 
 std::unique_ptr<EXMLElement> XmlTreeAssembler::NewElement(
@@ -119,6 +132,13 @@ void XmlTreeAssembler::EndElement() {
   GroupChildren(element);
 }
 
+EXMLElement::NamedChildren XmlTreeAssembler::NewGroup(const Chaine& name) {
+  if (spare_groups_.empty()) return {&name, {}};
+  EXMLElement::NamedChildren group{&name, std::move(spare_groups_.back())};
+  spare_groups_.pop_back();
+  return group;
+}
+
 void XmlTreeAssembler::GroupChildren(EXMLElement& element) {
   // The groups of the children of the element's namespace, sorted by name,
   // each in document order.
@@ -132,7 +152,7 @@ void XmlTreeAssembler::GroupChildren(EXMLElement& element) {
       auto group = std::lower_bound(groups.begin(), groups.end(), child->Name(),
                                     by_name);
       if (group == groups.end() || *group->name != child->Name()) {
-        group = groups.insert(group, {&child->Name(), {}});
+        group = groups.insert(group, NewGroup(child->Name()));
       }
       group->elements.push_back(child.get());
     }
@@ -153,7 +173,7 @@ void XmlTreeAssembler::GroupChildren(EXMLElement& element) {
                    });
   for (const EXMLElement* child : named) {
     if (groups.empty() || *groups.back().name != child->Name()) {
-      groups.push_back({&child->Name(), {}});
+      groups.push_back(NewGroup(child->Name()));
     }
     groups.back().elements.push_back(child);
   }

@@ -64,6 +64,8 @@ class XmlTreeAssembler {
                                           const Chaine* namespace_uri);
 
   void GroupChildren(EXMLElement& element);
+  // A group of children named name, with the memory of a spare one.
+  EXMLElement::NamedChildren NewGroup(const Chaine& name);
   const Chaine* Intern(std::string_view namespace_uri);
 
   std::deque<Chaine>& namespaces_;
@@ -72,6 +74,9 @@ class XmlTreeAssembler {
   std::vector<Open> open_;
   size_t open_count_ = 0;
   std::vector<std::unique_ptr<EXMLElement>> spare_;
+  std::vector<std::unique_ptr<EXMLElement>> pending_;  // of Recycle()
+  // The emptied lists of the groups of the elements taken back.
+  std::vector<std::vector<const EXMLElement*>> spare_groups_;
   // Namespace declarations seen before the start tag that holds them.
   std::vector<std::pair<Chaine, Chaine>> declarations_;
   // The namespace of the last element started, and its bytes as read.

@@ -3,6 +3,8 @@
 #ifndef ORVSEPA_PLATFORM_VARIANT_H_
 #define ORVSEPA_PLATFORM_VARIANT_H_
 
+#include <utility>
+
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/currency.h"
@@ -15,13 +17,13 @@
 // set, zero) for a text that does not have their form. A value type.
 class ORVSEPA_EXPORT EVariant {
  public:
-  EVariant() = default;                          // the empty text
-  EVariant(const Chaine& text) : text_(text) {}  // NOLINT: values are texts
-  EVariant(const char* text);                    // NOLINT: null is empty
-  EVariant(int value);                           // NOLINT
-  EVariant(unsigned int value);                  // NOLINT
-  EVariant(long value);                          // NOLINT
-  EVariant(unsigned long value);                 // NOLINT
+  EVariant() = default;                              // the empty text
+  EVariant(Chaine text) : text_(std::move(text)) {}  // NOLINT: values are texts
+  EVariant(const char* text);                        // NOLINT: null is empty
+  EVariant(int value);                               // NOLINT
+  EVariant(unsigned int value);                      // NOLINT
+  EVariant(long value);                              // NOLINT
+  EVariant(unsigned long value);                     // NOLINT
 
   // The text, unchanged.
   const Chaine& AsChaine() const { return text_; }

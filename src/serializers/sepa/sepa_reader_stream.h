@@ -179,7 +179,7 @@ class StreamedMessage final : private XmlEventHandler {
 
   void StartInitiation(const XmlName& name) {
     if (initiation_seen_ || !InMessageNamespace(name) ||
-        name.local != Kind::kInitiation) {
+        name.local != kInitiationName) {
       Skip();
       return;
     }
@@ -211,7 +211,7 @@ class StreamedMessage final : private XmlEventHandler {
   }
 
   void StartBlockChild(const XmlName& name, const char** attributes) {
-    if (InMessageNamespace(name) && name.local == Kind::kTransaction) {
+    if (InMessageNamespace(name) && name.local == kTransactionName) {
       ++transaction_;
       if (first_.Wants(TransactionStep())) {
         BeginFragment(transaction_assembler_, name, attributes);
@@ -294,6 +294,8 @@ class StreamedMessage final : private XmlEventHandler {
   }
 
   static constexpr size_t kKeptNamespaces = 8;
+  static constexpr std::string_view kInitiationName = Kind::kInitiation;
+  static constexpr std::string_view kTransactionName = Kind::kTransaction;
 
   const Kind& kind_;
   Document& data_;
