@@ -8,6 +8,7 @@
 #include "serializers/sepa/sepa_reader_blocks.h"
 #include "serializers/sepa/sepa_reader_header.h"
 #include "serializers/sepa/sepa_reader_message.h"
+#include "serializers/sepa/sepa_reader_stream.h"
 
 namespace orvsepa::sepa {
 namespace {
@@ -53,10 +54,8 @@ std::span<const char* const> Pain008Reader::Namespaces() { return kNamespaces; }
 
 bool Pain008Reader::Import(EDirectDebitData& data, EInetIStream& stream,
                            Chaine& reason, bool* read_2019) const {
-  return ReadMessage(stream, reason, [&](const EXMLElement& root) {
-    const bool is_2019 = ReadInitiation(data, root);
-    if (read_2019) *read_2019 = is_2019;
-  });
+  return StreamedMessage<Pain008Reader>(*this, data)
+      .Read(stream, reason, read_2019);
 }
 
 bool Pain008Reader::Import(EDirectDebitData& data, const EXMLElement& root,

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "orvsepa/platform/xml_element.h"
-#include "orvsepa/platform/xml_reader.h"
 #include "serializers/sepa/sepa_reader_refusal.h"
 
 namespace orvsepa::sepa {
@@ -108,18 +107,6 @@ size_t CheckRoot(const EXMLElement& root, std::span<const char* const> accepted,
       CheckRootElement(root.Name(), root.NamespaceURI(), accepted, reader);
   if (!root.Exist(initiation)) RefuseMissingInitiation(initiation);
   return version;
-}
-
-bool ReadMessage(EInetIStream& stream, Chaine& reason,
-                 const std::function<void(const EXMLElement& root)>& read) {
-  EXMLReader reader;
-  const EXMLElement* root =
-      reader.Read(&stream, EInetEncodedBuffer::EncodingNone);
-  if (root == nullptr) {
-    reason = RefusalText(Refusal(Refusal::kMalformed, "", reader.LastError()));
-    return false;
-  }
-  return ReadMessage(*root, reason, read);
 }
 
 bool ReadMessage(const EXMLElement& root, Chaine& reason,

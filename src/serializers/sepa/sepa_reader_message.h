@@ -9,7 +9,6 @@
 
 #include "orvsepa/foundation/chaine.h"
 
-class EInetIStream;
 class EXMLElement;
 
 namespace orvsepa::sepa {
@@ -52,12 +51,8 @@ size_t CheckRootElement(const Chaine& name, const Chaine& name_space,
 // Raises the RefusalError of a root without the element initiation.
 [[noreturn]] void RefuseMissingInitiation(const char* initiation);
 
-// Parses the stream and gives its root to read; a stream that is not
-// well-formed XML, or a RefusalError that read raises, gives false with the
-// reason's text. Stream failures pass as EInetException.
-bool ReadMessage(EInetIStream& stream, Chaine& reason,
-                 const std::function<void(const EXMLElement& root)>& read);
-// The same from the root of a parsed document.
+// Gives the root of a parsed document to read; a RefusalError that read
+// raises gives false with the reason's text.
 bool ReadMessage(const EXMLElement& root, Chaine& reason,
                  const std::function<void(const EXMLElement& root)>& read);
 
