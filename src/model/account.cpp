@@ -1,5 +1,6 @@
 #include "orvsepa/model/account.h"
 
+#include "model/node_checks.h"
 #include "platform/national_check_digits.h"
 #include "validation/finding_catalogue.h"
 
@@ -17,10 +18,16 @@ CAccount::~CAccount() = default;
 void CAccount::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  if (!identification_.IsValid()) {
+  orvsepa::model::CheckAccount(*this, messages,
+                               orvsepa::model::ContextPath(context));
+}
+
+void orvsepa::model::CheckAccount(const CAccount& account, EMessages& messages,
+                                  const ContextPath& context) {
+  const EIBAN& iban = account.Identification();
+  if (!iban.IsValid()) {
     Report(messages, "ACCOUNT.IBAN.INVALID", context);
-  } else if (!orvsepa::HasValidNationalCheckDigits(
-                 identification_.GetIBAN_EDI().View())) {
+  } else if (!orvsepa::HasValidNationalCheckDigits(iban.GetIBAN_EDI().View())) {
     // Banks check the account number's own digits too, which the IBAN's
     // digits do not cover when the IBAN was computed from a mistyped number.
     // HasValidNationalCheckDigits() would test the IBAN's validity again.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "model/node_checks.h"
 #include "validation/finding_catalogue.h"
 
 using orvsepa::validation::Report;
@@ -49,9 +50,17 @@ CInstructedAmount::~CInstructedAmount() = default;
 void CInstructedAmount::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  if (currency_code_ != "EUR")
+  orvsepa::model::CheckInstructedAmount(*this, messages,
+                                        orvsepa::model::ContextPath(context));
+}
+
+void orvsepa::model::CheckInstructedAmount(const CInstructedAmount& amount,
+                                           EMessages& messages,
+                                           const ContextPath& context) {
+  if (amount.CurrencyCode() != "EUR")
     Report(messages, "AMOUNT.CURRENCY.NOT_EUR", context);
-  const int64_t cents = Cents(value_);
+  const ECurrency& value = amount.Value();
+  const int64_t cents = Cents(value);
   if (cents < kMinimumCents) {
     Report(messages, "AMOUNT.TOO_SMALL", context);
   } else if (cents > kMaximumCents) {
@@ -59,7 +68,7 @@ void CInstructedAmount::GetValidationMessages(
   }
   // Files carry cents: an amount rounded on its own would no longer add up to
   // the control sum computed from the exact amounts.
-  if (value_.Raw() % kRawPerCent != 0)
+  if (value.Raw() % kRawPerCent != 0)
     Report(messages, "AMOUNT.TOO_MANY_DECIMALS", context);
 }
 

@@ -11,12 +11,13 @@
 
 namespace orvsepa::model {
 
-// Reports the finding at context when text is longer than max_length
-// characters.
-inline void CheckMaxLength(EBankingDataValidationMessageCollection& messages,
-                           const Chaine& text, size_t max_length,
-                           orvsepa::validation::Finding finding,
-                           const Chaine& context) {
+// Reports the finding at context (a Chaine or a ContextPath) when text is
+// longer than max_length characters.
+template <typename Context>
+void CheckMaxLength(EBankingDataValidationMessageCollection& messages,
+                    const Chaine& text, size_t max_length,
+                    orvsepa::validation::Finding finding,
+                    const Context& context) {
   if (text.Length() > max_length)
     orvsepa::validation::Report(messages, finding, context);
 }
@@ -39,11 +40,11 @@ inline bool IsCapitalCode(const Chaine& text, size_t length) {
 
 // Reports the finding at context when text is set, no longer than max_length
 // (longer texts have their own finding) and not length capitals.
-inline void CheckCapitalCode(EBankingDataValidationMessageCollection& messages,
-                             const Chaine& text, size_t length,
-                             size_t max_length,
-                             orvsepa::validation::Finding finding,
-                             const Chaine& context) {
+template <typename Context>
+void CheckCapitalCode(EBankingDataValidationMessageCollection& messages,
+                      const Chaine& text, size_t length, size_t max_length,
+                      orvsepa::validation::Finding finding,
+                      const Context& context) {
   if (!text.IsEmpty() && text.Length() <= max_length &&
       !IsCapitalCode(text, length))
     orvsepa::validation::Report(messages, finding, context);

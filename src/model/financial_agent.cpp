@@ -1,6 +1,7 @@
 #include "orvsepa/model/financial_agent.h"
 
 #include "model/iso_identifiers.h"
+#include "model/node_checks.h"
 #include "validation/finding_catalogue.h"
 
 using orvsepa::validation::Report;
@@ -38,8 +39,15 @@ CFinancialAgent::~CFinancialAgent() = default;
 void CFinancialAgent::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  const Chaine& lei = financial_institution_identification_.LEI();
-  if (!lei.IsEmpty() && !orvsepa::model::IsLegalEntityIdentifier(lei.View()))
+  orvsepa::model::CheckAgent(*this, messages,
+                             orvsepa::model::ContextPath(context));
+}
+
+void orvsepa::model::CheckAgent(const CFinancialAgent& agent,
+                                EMessages& messages,
+                                const ContextPath& context) {
+  const Chaine& lei = agent.FinancialInstitutionIdentification().LEI();
+  if (!lei.IsEmpty() && !IsLegalEntityIdentifier(lei.View()))
     Report(messages, "AGENT.LEI.INVALID", context);
 }
 

@@ -1,5 +1,6 @@
 #include "orvsepa/model/identification.h"
 
+#include "model/node_checks.h"
 #include "orvsepa/model/other_identification.h"
 
 EPaymentData::CIdentification::CIdentification() = default;
@@ -16,7 +17,16 @@ EPaymentData::CIdentification::~CIdentification() = default;
 void EPaymentData::CIdentification::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  if (other_) other_->GetValidationMessages(messages, context);
+  orvsepa::model::CheckIdentificationBase(*this, messages,
+                                          orvsepa::model::ContextPath(context));
+}
+
+void orvsepa::model::CheckIdentificationBase(
+    const EPaymentData::CIdentification& identification, EMessages& messages,
+    const ContextPath& context) {
+  // The other identification is held as its exact class.
+  if (const auto* other = identification.Other())
+    CheckOtherIdentification(*other, messages, context);
 }
 
 const Chaine& EPaymentData::CIdentification::Name() const { return name_; }

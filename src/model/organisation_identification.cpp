@@ -1,6 +1,9 @@
 #include "orvsepa/model/organisation_identification.h"
 
+#include <typeinfo>
+
 #include "model/iso_identifiers.h"
+#include "model/node_checks.h"
 #include "orvsepa/model/other_identification.h"
 #include "validation/finding_catalogue.h"
 
@@ -19,9 +22,30 @@ EPaymentData::COrganisationIdentification::~COrganisationIdentification() =
 void EPaymentData::COrganisationIdentification::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  CIdentification::GetValidationMessages(messages, context);
-  if (!lei_.IsEmpty() && !orvsepa::model::IsLegalEntityIdentifier(lei_.View()))
+  orvsepa::model::CheckOrganisationIdentification(
+      *this, messages, orvsepa::model::ContextPath(context));
+}
+
+void orvsepa::model::CheckOrganisationIdentification(
+    const EPaymentData::COrganisationIdentification& identification,
+    EMessages& messages, const ContextPath& context) {
+  CheckIdentificationBase(identification, messages, context);
+  const Chaine& lei = identification.LEI();
+  if (!lei.IsEmpty() && !IsLegalEntityIdentifier(lei.View()))
     Report(messages, "PARTY.LEI.INVALID", context);
+}
+
+void orvsepa::model::CheckAnyIdentification(
+    const EPaymentData::CIdentification& identification, EMessages& messages,
+    const ContextPath& context) {
+  if (typeid(identification) ==
+      typeid(EPaymentData::COrganisationIdentification))
+    CheckOrganisationIdentification(
+        static_cast<const EPaymentData::COrganisationIdentification&>(
+            identification),
+        messages, context);
+  else
+    identification.GetValidationMessages(messages, context.Text());
 }
 
 EPaymentData::CIdentification*

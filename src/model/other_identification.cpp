@@ -1,6 +1,9 @@
 #include "orvsepa/model/other_identification.h"
 
+#include <typeinfo>
+
 #include "model/checks.h"
+#include "model/node_checks.h"
 #include "orvsepa/model/scheme_name.h"
 #include "validation/finding_catalogue.h"
 
@@ -9,8 +12,17 @@ using orvsepa::validation::Report;
 
 using orvsepa::model::CheckMaxLength;
 
+using COtherIdentification =
+    EPaymentData::CIdentification::COtherIdentification;
+
 namespace {
 constexpr const char kSiretScheme[] = "SIRET";
+
+// Byte comparison: "siret" is another scheme.
+bool HasSiretScheme(const COtherIdentification& other) {
+  return other.IsSchemeNameProprietary() &&
+         other.SchemeName()->Code() == kSiretScheme;
+}
 }  // namespace
 
 EPaymentData::CIdentification::COtherIdentification::COtherIdentification() =
@@ -30,22 +42,36 @@ EPaymentData::CIdentification::COtherIdentification::~COtherIdentification() =
 void EPaymentData::CIdentification::COtherIdentification::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  if (scheme_name_) {
-    scheme_name_->GetValidationMessages(messages, context);
+  orvsepa::model::CheckOtherIdentification(
+      *this, messages, orvsepa::model::ContextPath(context));
+}
+
+void orvsepa::model::CheckOtherIdentification(const COtherIdentification& other,
+                                              EMessages& messages,
+                                              const ContextPath& context) {
+  using CSchemeName = COtherIdentification::CSchemeName;
+  if (const CSchemeName* scheme = other.SchemeName()) {
+    if (typeid(*scheme) == typeid(COtherIdentification::CSchemeNameCode) ||
+        typeid(*scheme) == typeid(COtherIdentification::CSchemeNameProprietary))
+      CheckSchemeName(*scheme, messages, context);
+    else
+      scheme->GetValidationMessages(messages, context.Text());
   } else {
     Report(messages, "PARTY.OTHER_ID.SCHEME_MISSING", context);
   }
-  if (identification_.IsEmpty()) {
+  const Chaine& identification = other.Identification();
+  const bool siret = HasSiretScheme(other);
+  if (identification.IsEmpty()) {
     Report(messages,
-           IsSiretScheme() ? Finding("PARTY.OTHER_ID.SIRET_MISSING")
-                           : Finding("PARTY.OTHER_ID.MISSING"),
+           siret ? Finding("PARTY.OTHER_ID.SIRET_MISSING")
+                 : Finding("PARTY.OTHER_ID.MISSING"),
            context);
   }
-  CheckMaxLength(messages, identification_, 35,
-                 IsSiretScheme() ? Finding("PARTY.OTHER_ID.SIRET_TOO_LONG")
-                                 : Finding("PARTY.OTHER_ID.TOO_LONG"),
+  CheckMaxLength(messages, identification, 35,
+                 siret ? Finding("PARTY.OTHER_ID.SIRET_TOO_LONG")
+                       : Finding("PARTY.OTHER_ID.TOO_LONG"),
                  context);
-  CheckMaxLength(messages, issuer_, 35, "PARTY.OTHER_ID.ISSUER_TOO_LONG",
+  CheckMaxLength(messages, other.Issuer(), 35, "PARTY.OTHER_ID.ISSUER_TOO_LONG",
                  context);
 }
 
@@ -105,8 +131,7 @@ Chaine EPaymentData::CIdentification::COtherIdentification::Siret() const {
   return IsSiretScheme() ? identification_ : Chaine();
 }
 
-// Byte comparison: "siret" is another scheme.
 bool EPaymentData::CIdentification::COtherIdentification::IsSiretScheme()
     const {
-  return IsSchemeNameProprietary() && scheme_name_->Code() == kSiretScheme;
+  return HasSiretScheme(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/windows_1252.h"
 #include "model/checks.h"
+#include "model/node_checks.h"
 #include "orvsepa/model/organisation_identification.h"
 #include "orvsepa/model/postal_address.h"
 #include "orvsepa/model/private_identification.h"
@@ -25,14 +26,25 @@ EPaymentData::CNamedParty::~CNamedParty() = default;
 void EPaymentData::CNamedParty::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  CheckMaxLength(messages, name_, 70, "PARTY.NAME.TOO_LONG", context);
+  orvsepa::model::CheckNamedParty(*this, messages,
+                                  orvsepa::model::ContextPath(context));
+}
+
+void orvsepa::model::CheckNamedParty(const EPaymentData::CNamedParty& party,
+                                     EMessages& messages,
+                                     const ContextPath& context) {
+  const Chaine& name = party.Name();
+  CheckMaxLength(messages, name, 70, "PARTY.NAME.TOO_LONG", context);
 #ifndef NDEBUG
   // A host that passes UTF-8 through Chaine(const char*) stores it garbled;
   // the debug build says so where the developer looks first.
-  if (orvsepa::LooksLikeUtf8(name_.View()))
+  if (orvsepa::LooksLikeUtf8(name.View()))
     Report(messages, "PARTY.NAME.LOOKS_UTF8", context);
 #endif
-  ValidatePostalAddress(messages, context);
+  // The address is held as its exact class.
+  if (const EPaymentData::CPostalAddress* address = party.PostalAddress())
+    address->GetValidationMessages(messages,
+                                   ContextPath(context, "Adresse").Text());
 }
 
 void EPaymentData::CNamedParty::ValidatePostalAddress(
@@ -72,11 +84,20 @@ EPaymentData::CIdentifiedParty::~CIdentifiedParty() = default;
 void EPaymentData::CIdentifiedParty::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  CNamedParty::GetValidationMessages(messages, context);
-  if (identification_) {
-    identification_->GetValidationMessages(
-        messages, context.CombinePath("Identification"));
-  } else if (identification_required_) {
+  orvsepa::model::CheckIdentifiedParty(*this, identification_required_,
+                                       messages,
+                                       orvsepa::model::ContextPath(context));
+}
+
+void orvsepa::model::CheckIdentifiedParty(
+    const EPaymentData::CIdentifiedParty& party, bool identification_required,
+    EMessages& messages, const ContextPath& context) {
+  CheckNamedParty(party, messages, context);
+  if (const EPaymentData::CIdentification* identification =
+          party.Identification()) {
+    CheckAnyIdentification(*identification, messages,
+                           ContextPath(context, "Identification"));
+  } else if (identification_required) {
     Report(messages, "PARTY.IDENTIFICATION.MISSING", context);
   }
 }

@@ -1,4 +1,5 @@
 #include "model/checks.h"
+#include "model/node_checks.h"
 #include "orvsepa/model/transaction_information.h"
 #include "validation/finding_catalogue.h"
 
@@ -21,13 +22,21 @@ CPaymentIdentification::~CPaymentIdentification() = default;
 void CPaymentIdentification::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  CheckMaxLength(messages, instruction_identification_, 35,
+  orvsepa::model::CheckPaymentIdentification(
+      *this, messages, orvsepa::model::ContextPath(context));
+}
+
+void orvsepa::model::CheckPaymentIdentification(
+    const CPaymentIdentification& identification, EMessages& messages,
+    const ContextPath& context) {
+  CheckMaxLength(messages, identification.InstructionIdentification(), 35,
                  "TX.INSTRUCTION_ID.TOO_LONG", context);
-  if (end_to_end_identification_.IsEmpty()) {
+  const Chaine& end_to_end = identification.EndToEndIdentification();
+  if (end_to_end.IsEmpty()) {
     Report(messages, "TX.END_TO_END_ID.MISSING", context);
   }
-  CheckMaxLength(messages, end_to_end_identification_, 35,
-                 "TX.END_TO_END_ID.TOO_LONG", context);
+  CheckMaxLength(messages, end_to_end, 35, "TX.END_TO_END_ID.TOO_LONG",
+                 context);
 }
 
 const Chaine& CPaymentIdentification::InstructionIdentification() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/checks.h"
+#include "model/node_checks.h"
 #include "orvsepa/model/transaction_information.h"
 #include "validation/finding_catalogue.h"
 
@@ -54,11 +55,13 @@ void EPaymentData::CPaymentInformation::GetValidationMessages(
     Report(messages, "BLOCK.REQUESTED_DATE.INVALID", context);
   }
   // Every transaction gets a segment, even the only one of its block.
+  const orvsepa::model::ContextPath block(context);
   for (size_t i = 0; i < transactions_.size(); ++i) {
     const CTransactionInformation& transaction = *transactions_[i];
-    transaction.GetValidationMessages(
-        messages, context.CombinePath(NamedSegment(transaction.ContextName(),
-                                                   "Transaction", i)));
+    if (!orvsepa::model::CheckTransactionAt(transaction, messages, block, i))
+      transaction.GetValidationMessages(
+          messages, context.CombinePath(NamedSegment(transaction.ContextName(),
+                                                     "Transaction", i)));
   }
 }
 

@@ -1,14 +1,15 @@
 #include "orvsepa/model/remittance_information.h"
 
 #include <string_view>
+#include <typeinfo>
 
 #include "model/checks.h"
+#include "model/node_checks.h"
 #include "validation/finding_catalogue.h"
 
 using orvsepa::validation::Report;
 
 using orvsepa::model::CheckMaxLength;
-using orvsepa::model::IndexedSegment;
 using CRemittanceInformation = EPaymentData::CPaymentInformation::
     CTransactionInformation::CRemittanceInformation;
 using CInformation = CRemittanceInformation::CInformation;
@@ -48,16 +49,31 @@ CRemittanceInformation::~CRemittanceInformation() = default;
 void CRemittanceInformation::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  if (informations_.empty()) Report(messages, "REMITTANCE.EMPTY", context);
-  if (informations_.size() >= 2) {
+  orvsepa::model::CheckRemittanceInformation(
+      *this, messages, orvsepa::model::ContextPath(context));
+}
+
+void orvsepa::model::CheckRemittanceInformation(
+    const CRemittanceInformation& remittance, EMessages& messages,
+    const ContextPath& context) {
+  const unsigned int count = remittance.InformationCount();
+  if (count == 0) Report(messages, "REMITTANCE.EMPTY", context);
+  if (count >= 2) {
     Report(messages, "REMITTANCE.TOO_MANY", context);
   }
-  for (size_t i = 0; i < informations_.size(); ++i) {
-    if (informations_[i]) {
-      informations_[i]->GetValidationMessages(
-          messages, context.CombinePath(IndexedSegment("Information", i)));
-    } else {
+  for (unsigned int i = 0; i < count; ++i) {
+    const CInformation* information = remittance.Information(i);
+    if (!information) {
       Report(messages, "REMITTANCE.UNKNOWN", context, static_cast<int>(i + 1));
+      continue;
+    }
+    const ContextPath segment(context, "Information", i);
+    if (typeid(*information) == typeid(CUnstructuredInformation)) {
+      CheckUnstructuredInformation(
+          static_cast<const CUnstructuredInformation&>(*information), messages,
+          segment);
+    } else {
+      information->GetValidationMessages(messages, segment.Text());
     }
   }
 }
@@ -102,7 +118,15 @@ CUnstructuredInformation::~CUnstructuredInformation() = default;
 void CUnstructuredInformation::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  CheckMaxLength(messages, data_, 140, "REMITTANCE.TEXT.TOO_LONG", context);
+  orvsepa::model::CheckUnstructuredInformation(
+      *this, messages, orvsepa::model::ContextPath(context));
+}
+
+void orvsepa::model::CheckUnstructuredInformation(
+    const CUnstructuredInformation& information, EMessages& messages,
+    const ContextPath& context) {
+  CheckMaxLength(messages, information.Data(), 140, "REMITTANCE.TEXT.TOO_LONG",
+                 context);
 }
 
 CInformation* CUnstructuredInformation::Clone() const {

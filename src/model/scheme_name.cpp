@@ -1,6 +1,7 @@
 #include "orvsepa/model/scheme_name.h"
 
 #include "model/checks.h"
+#include "model/node_checks.h"
 #include "validation/finding_catalogue.h"
 
 using orvsepa::validation::Report;
@@ -24,15 +25,22 @@ CSchemeName::~CSchemeName() = default;
 void CSchemeName::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  if (code_.IsEmpty()) Report(messages, "PARTY.SCHEME.CODE_MISSING", context);
+  orvsepa::model::CheckSchemeName(*this, messages,
+                                  orvsepa::model::ContextPath(context));
+}
+
+void orvsepa::model::CheckSchemeName(const CSchemeName& scheme,
+                                     EMessages& messages,
+                                     const ContextPath& context) {
+  const Chaine& code = scheme.Code();
+  if (code.IsEmpty()) Report(messages, "PARTY.SCHEME.CODE_MISSING", context);
   // A code of the ISO list has four characters, a proprietary one 35; a
   // host's own kind has no bound here.
-  if (dynamic_cast<const CSchemeNameCode*>(this))
-    orvsepa::model::CheckMaxLength(messages, code_, 4,
-                                   "PARTY.SCHEME.CODE_TOO_LONG", context);
-  else if (dynamic_cast<const CSchemeNameProprietary*>(this))
-    orvsepa::model::CheckMaxLength(
-        messages, code_, 35, "PARTY.SCHEME.PROPRIETARY_TOO_LONG", context);
+  if (dynamic_cast<const CSchemeNameCode*>(&scheme))
+    CheckMaxLength(messages, code, 4, "PARTY.SCHEME.CODE_TOO_LONG", context);
+  else if (dynamic_cast<const CSchemeNameProprietary*>(&scheme))
+    CheckMaxLength(messages, code, 35, "PARTY.SCHEME.PROPRIETARY_TOO_LONG",
+                   context);
 }
 
 const Chaine& CSchemeName::Code() const { return code_; }

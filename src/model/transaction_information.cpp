@@ -1,6 +1,7 @@
 #include "orvsepa/model/transaction_information.h"
 
 #include "model/checks.h"
+#include "model/node_checks.h"
 #include "orvsepa/model/purpose.h"
 #include "orvsepa/model/regulatory_reporting.h"
 #include "orvsepa/model/remittance_information.h"
@@ -8,7 +9,6 @@
 
 using orvsepa::validation::Report;
 
-using orvsepa::model::IndexedSegment;
 using CTransactionInformation =
     EPaymentData::CPaymentInformation::CTransactionInformation;
 using CPaymentIdentification = CTransactionInformation::CPaymentIdentification;
@@ -32,24 +32,35 @@ CTransactionInformation::~CTransactionInformation() = default;
 void CTransactionInformation::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  payment_identification_.GetValidationMessages(messages, context);
-  if (purpose_)
-    purpose_->GetValidationMessages(messages,
-                                    context.CombinePath("Nature du paiement"));
-  const size_t reporting_count = regulatory_reportings_.size();
+  orvsepa::model::CheckTransactionBase(*this, messages,
+                                       orvsepa::model::ContextPath(context));
+}
+
+// The nodes a transaction owns are held as their exact classes.
+void orvsepa::model::CheckTransactionBase(
+    const CTransactionInformation& transaction, EMessages& messages,
+    const ContextPath& context) {
+  CheckPaymentIdentification(transaction.PaymentIdentification(), messages,
+                             context);
+  if (const CTransactionInformation::CPurpose* purpose = transaction.Purpose())
+    purpose->GetValidationMessages(
+        messages, ContextPath(context, "Nature du paiement").Text());
+  const unsigned int reporting_count = transaction.RegulatoryReportingCount();
   if (reporting_count >= 2) {
     Report(messages, "TX.REGULATORY_REPORTING.TOO_MANY", context);
   }
   static constexpr char kReportingSegment[] = "Balance des paiements";
-  for (size_t i = 0; i < reporting_count; ++i) {
-    const Chaine segment = reporting_count == 1
-                               ? Chaine(kReportingSegment)
-                               : IndexedSegment(kReportingSegment, i);
-    regulatory_reportings_[i].GetValidationMessages(
-        messages, context.CombinePath(segment));
+  for (unsigned int i = 0; i < reporting_count; ++i) {
+    const auto& reporting = transaction.RegulatoryReporting(i);
+    if (reporting_count == 1)
+      reporting.GetValidationMessages(
+          messages, ContextPath(context, kReportingSegment).Text());
+    else
+      reporting.GetValidationMessages(
+          messages, ContextPath(context, kReportingSegment, i).Text());
   }
-  if (remittance_information_)
-    remittance_information_->GetValidationMessages(messages, context);
+  if (const auto* remittance = transaction.RemittanceInformation())
+    CheckRemittanceInformation(*remittance, messages, context);
 }
 
 Chaine CTransactionInformation::ContextName() const { return Chaine(); }

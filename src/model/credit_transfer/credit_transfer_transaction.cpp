@@ -1,7 +1,10 @@
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 
+#include <typeinfo>
+
 #include "model/iso_identifiers.h"
 #include "model/kind_support.h"
+#include "model/node_checks.h"
 #include "validation/finding_catalogue.h"
 
 using orvsepa::validation::Report;
@@ -23,10 +26,25 @@ Transfer::CAmount::~CAmount() = default;
 void Transfer::CAmount::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  if (value_ != nullptr)
-    value_->GetValidationMessages(messages, context.CombinePath("Valeur"));
-  else
+  orvsepa::model::CheckTransferAmount(*this, messages,
+                                      orvsepa::model::ContextPath(context));
+}
+
+void orvsepa::model::CheckTransferAmount(const Transfer::CAmount& amount,
+                                         EMessages& messages,
+                                         const ContextPath& context) {
+  const Transfer::CAmountValue* value = amount.Value();
+  if (value == nullptr) {
     Report(messages, "TX.AMOUNT.VALUE_MISSING", context);
+    return;
+  }
+  const ContextPath value_context(context, "Valeur");
+  if (typeid(*value) == typeid(Transfer::CInstructedAmount))
+    CheckInstructedAmount(
+        static_cast<const Transfer::CInstructedAmount&>(*value), messages,
+        value_context);
+  else
+    value->GetValidationMessages(messages, value_context.Text());
 }
 
 const Transfer::CAmountValue* Transfer::CAmount::Value() const {
@@ -101,22 +119,31 @@ Transfer::~CCreditTransferTransactionInformation() = default;
 void Transfer::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  using namespace orvsepa::model;
-  CTransactionInformation::GetValidationMessages(messages, context);
-  amount_.GetValidationMessages(messages, context);
-  if (ultimate_debtor_ != nullptr)
-    ultimate_debtor_->GetValidationMessages(
-        messages, context.CombinePath(kSegmentUltimateDebtor));
-  creditor_agent_.GetValidationMessages(
-      messages, context.CombinePath(kSegmentCreditorAgent));
-  creditor_.GetValidationMessages(messages,
-                                  context.CombinePath(kSegmentCreditor));
-  creditor_account_.GetValidationMessages(
-      messages, context.CombinePath(kSegmentCreditorAccount));
-  if (ultimate_creditor_ != nullptr)
-    ultimate_creditor_->GetValidationMessages(
-        messages, context.CombinePath(kSegmentUltimateCreditor));
-  if (!uetr_.IsEmpty() && !IsUuidVersion4(uetr_.View()))
+  orvsepa::model::CheckTransfer(*this, messages,
+                                orvsepa::model::ContextPath(context));
+}
+
+// The parties, agent and account of a transfer are held as their exact
+// classes, none of which requires an identification.
+void orvsepa::model::CheckTransfer(const Transfer& transfer,
+                                   EMessages& messages,
+                                   const ContextPath& context) {
+  CheckTransactionBase(transfer, messages, context);
+  CheckTransferAmount(transfer.Amount(), messages, context);
+  if (const auto* ultimate = transfer.UltimateDebtor())
+    CheckIdentifiedParty(*ultimate, false, messages,
+                         ContextPath(context, kSegmentUltimateDebtor));
+  CheckAgent(transfer.CreditorAgent(), messages,
+             ContextPath(context, kSegmentCreditorAgent));
+  CheckIdentifiedParty(transfer.Creditor(), false, messages,
+                       ContextPath(context, kSegmentCreditor));
+  CheckAccount(transfer.CreditorAccount(), messages,
+               ContextPath(context, kSegmentCreditorAccount));
+  if (const auto* ultimate = transfer.UltimateCreditor())
+    CheckIdentifiedParty(*ultimate, false, messages,
+                         ContextPath(context, kSegmentUltimateCreditor));
+  const Chaine& uetr = transfer.UETR();
+  if (!uetr.IsEmpty() && !IsUuidVersion4(uetr.View()))
     Report(messages, "CT.UETR.INVALID", context);
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/checks.h"
 #include "model/kind_support.h"
+#include "model/node_checks.h"
 #include "validation/finding_catalogue.h"
 
 using orvsepa::validation::Report;
@@ -37,11 +38,17 @@ DirectDebit::~CDirectDebitTransaction() = default;
 void DirectDebit::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
+  orvsepa::model::CheckDirectDebitTransaction(
+      *this, messages, orvsepa::model::ContextPath(context));
+}
+
+void orvsepa::model::CheckDirectDebitTransaction(const DirectDebit& transaction,
+                                                 EMessages& messages,
+                                                 const ContextPath& context) {
   // The transaction already validates this node under "Mandat"; the mandate
-  // itself gets a second "Mandat" segment.
-  if (mandate_related_information_ != nullptr)
-    mandate_related_information_->GetValidationMessages(
-        messages, context.CombinePath("Mandat"));
+  // itself gets a second "Mandat" segment. It is held as its exact class.
+  if (const Mandate* mandate = transaction.MandateRelatedInformation())
+    CheckMandate(*mandate, messages, ContextPath(context, "Mandat"));
 }
 
 const Mandate* DirectDebit::MandateRelatedInformation() const {
@@ -91,15 +98,20 @@ Mandate::~CMandateRelatedInformation() = default;
 void Mandate::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  orvsepa::model::CheckMaxLength(messages, mandate_identification_,
-                                 kMaxIdentificationLength,
-                                 "DD.MANDATE.ID.TOO_LONG", context);
-  if (!date_of_signature_.IsEmpty() &&
-      !orvsepa::model::IsWritableDate(date_of_signature_))
+  orvsepa::model::CheckMandate(*this, messages,
+                               orvsepa::model::ContextPath(context));
+}
+
+void orvsepa::model::CheckMandate(const Mandate& mandate, EMessages& messages,
+                                  const ContextPath& context) {
+  CheckMaxLength(messages, mandate.MandateIdentification(),
+                 kMaxIdentificationLength, "DD.MANDATE.ID.TOO_LONG", context);
+  const BDate& signature = mandate.DateOfSignature();
+  if (!signature.IsEmpty() && !IsWritableDate(signature))
     Report(messages, "DD.MANDATE.SIGNATURE_DATE.INVALID", context);
-  if (amendment_information_details_ != nullptr)
-    amendment_information_details_->GetValidationMessages(
-        messages, context.CombinePath("Modifications"));
+  if (const Amendment* amendment = mandate.AmendmentInformationDetails())
+    amendment->GetValidationMessages(
+        messages, ContextPath(context, "Modifications").Text());
 }
 
 const Chaine& Mandate::MandateIdentification() const {

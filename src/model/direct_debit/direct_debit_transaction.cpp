@@ -1,6 +1,7 @@
 #include "orvsepa/model/direct_debit/direct_debit_transaction.h"
 
 #include "model/kind_support.h"
+#include "model/node_checks.h"
 #include "orvsepa/model/direct_debit/direct_debit_mandate.h"
 
 using orvsepa::model::CopyOf;
@@ -25,24 +26,33 @@ Debit::~CDirectDebitTransactionInformation() = default;
 void Debit::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
     const Chaine& context) const {
-  using namespace orvsepa::model;
-  CTransactionInformation::GetValidationMessages(messages, context);
-  if (ultimate_creditor_ != nullptr)
-    ultimate_creditor_->GetValidationMessages(
-        messages, context.CombinePath(kSegmentUltimateCreditor));
-  if (ultimate_debtor_ != nullptr)
-    ultimate_debtor_->GetValidationMessages(
-        messages, context.CombinePath(kSegmentUltimateDebtor));
-  if (direct_debit_transaction_ != nullptr)
-    direct_debit_transaction_->GetValidationMessages(
-        messages, context.CombinePath("Mandat"));
-  debtor_account_.GetValidationMessages(
-      messages, context.CombinePath(kSegmentDebtorAccount));
-  debtor_agent_.GetValidationMessages(messages,
-                                      context.CombinePath(kSegmentDebtorAgent));
-  debtor_.GetValidationMessages(messages, context.CombinePath(kSegmentDebtor));
-  instructed_amount_.GetValidationMessages(messages,
-                                           context.CombinePath("Montant"));
+  orvsepa::model::CheckDebit(*this, messages,
+                             orvsepa::model::ContextPath(context));
+}
+
+// The parties, agent, account, amount and direct debit transaction of a debit
+// are held as their exact classes; none of its parties requires an
+// identification.
+void orvsepa::model::CheckDebit(const Debit& debit, EMessages& messages,
+                                const ContextPath& context) {
+  CheckTransactionBase(debit, messages, context);
+  if (const auto* ultimate = debit.UltimateCreditor())
+    CheckIdentifiedParty(*ultimate, false, messages,
+                         ContextPath(context, kSegmentUltimateCreditor));
+  if (const auto* ultimate = debit.UltimateDebtor())
+    CheckIdentifiedParty(*ultimate, false, messages,
+                         ContextPath(context, kSegmentUltimateDebtor));
+  if (const auto* transaction = debit.DirectDebitTransaction())
+    CheckDirectDebitTransaction(*transaction, messages,
+                                ContextPath(context, "Mandat"));
+  CheckAccount(debit.DebtorAccount(), messages,
+               ContextPath(context, kSegmentDebtorAccount));
+  CheckAgent(debit.DebtorAgent(), messages,
+             ContextPath(context, kSegmentDebtorAgent));
+  CheckIdentifiedParty(debit.Debtor(), false, messages,
+                       ContextPath(context, kSegmentDebtor));
+  CheckInstructedAmount(debit.InstructedAmount(), messages,
+                        ContextPath(context, "Montant"));
 }
 
 ECurrency Debit::ControlSum() const { return instructed_amount_.ControlSum(); }
