@@ -2,8 +2,8 @@
 // reading credit transfers back, in memory and on the disk.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "orvsepa/platform/inet_memory_istream.h"
 #include "orvsepa/serializers/flat/credit_transfer_serializer_cfonb.h"
@@ -60,8 +60,18 @@ BENCHMARK_CAPTURE(BM_CreditTransferCFONBImport, file, Target::kFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The records of the file read and checked into the reader's own groups,
-// without the document the import then builds from them.
+// Counts what the reader gives, and keeps nothing.
+class CountingBuilder : public orvsepa::flat::cfonb::RemiseBuilder {
+ public:
+  void StartRemise(const orvsepa::flat::cfonb::Remise&) override {}
+  void AddOperation(const orvsepa::flat::cfonb::Operation& operation) override {
+    cents += operation.cents;
+  }
+  int64_t cents = 0;
+};
+
+// The records of the file read and checked by the reader alone, without the
+// document the import builds from them.
 void BM_CFONBReadRecords(benchmark::State& state) {
   const orvsepa::test::TempFolder folder;
   const std::string path = folder.Child("virements.txt");
@@ -73,15 +83,15 @@ void BM_CFONBReadRecords(benchmark::State& state) {
   const std::string content = orvsepa::test::ReadFile(path).value_or("");
   for (auto _ : state) {
     EInetMemoryIStream stream(content);
-    std::vector<orvsepa::flat::cfonb::Remise> remises;
+    CountingBuilder builder;
     Chaine failure;
     if (!orvsepa::flat::cfonb::ReadFile(
-            stream, orvsepa::flat::cfonb::Kind::kCreditTransfer, remises,
+            stream, orvsepa::flat::cfonb::Kind::kCreditTransfer, builder,
             failure)) {
       state.SkipWithError(failure.c_str());
       return;
     }
-    benchmark::DoNotOptimize(remises.data());
+    benchmark::DoNotOptimize(builder.cents);
   }
   orvsepa::bench::ReportThroughput(state, "tx", state.range(0), bytes);
 }

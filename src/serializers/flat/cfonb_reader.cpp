@@ -1,7 +1,5 @@
 #include "serializers/flat/cfonb_reader.h"
 
-#include <utility>
-
 #include "serializers/flat/cfonb_format.h"
 #include "serializers/flat/flat_reading.h"
 
@@ -28,15 +26,16 @@ EIBAN Account(const CfonbRecord& record) {
 // Reads the records of one file and keeps the reason of the first fault.
 class FileReader {
  public:
-  FileReader(EInetIStream& stream, Kind kind)
-      : records_(stream), kind_(kind), current_year_(CurrentYear()) {}
+  FileReader(EInetIStream& stream, Kind kind, RemiseBuilder& builder)
+      : records_(stream),
+        kind_(kind),
+        builder_(builder),
+        current_year_(CurrentYear()) {}
 
-  bool Read(std::vector<Remise>& remises) {
+  bool Read() {
     if (!ReadFirstHeader()) return false;
     for (;;) {
-      Remise remise;
-      if (!ReadRemise(remise)) return false;
-      remises.push_back(std::move(remise));
+      if (!ReadRemise()) return false;
       const Records::Outcome outcome = records_.Next(record_);
       if (outcome == Records::kEnd) return true;
       if (!IsUsable(outcome)) return false;
@@ -93,10 +92,13 @@ class FileReader {
     return true;
   }
 
-  bool ReadRemise(Remise& remise) {
+  bool ReadRemise() {
     const unsigned int header_number = records_.Number();
+    Remise remise;
     if (!IsUsable(Records::kRecord) || !ReadHeader(remise)) return false;
+    builder_.StartRemise(remise);
     const CfonbRecord header = record_;
+    bool has_operation = false;
     int64_t sum = 0;
     for (;;) {
       const Records::Outcome outcome = records_.Next(record_);
@@ -107,14 +109,14 @@ class FileReader {
       if ((code == kDetailCode || code == kTotalCode) && !RepeatsHeader(header))
         return false;
       if (code == kDetailCode) {
-        Operation operation;
-        if (!ReadDetail(operation)) return false;
-        if (!AddCents(sum, operation.cents))
+        if (!ReadDetail(operation_)) return false;
+        if (!AddCents(sum, operation_.cents))
           return Fail(reason::SumTooLarge(records_.Number()));
-        remise.operations.push_back(std::move(operation));
+        builder_.AddOperation(operation_);
+        has_operation = true;
       } else if (code == kTotalCode) {
         return CheckTotal(sum);
-      } else if (code != kComplementCode || remise.operations.empty()) {
+      } else if (code != kComplementCode || !has_operation) {
         // A complementary record adds to the detail before it; what it adds
         // has no place in the document and is stepped over.
         return Fail(
@@ -142,18 +144,18 @@ class FileReader {
     return true;
   }
 
+  // The detail in record_, whose views operation then holds.
   bool ReadDetail(Operation& operation) {
-    operation.end_to_end_id = Text(record_, detail::kEndToEndId);
-    operation.name = Text(record_, detail::kName);
-    operation.agent_name = Text(record_, detail::kAgentName);
+    operation.end_to_end_id = record_.GetText(detail::kEndToEndId);
+    operation.name = record_.GetText(detail::kName);
+    operation.agent_name = record_.GetText(detail::kAgentName);
     operation.account = Account(record_);
     if (!ReadCents(record_.Get(detail::kAmount), detail::kAmount,
                    records_.Number(), operation.cents, failure_))
       return false;
     // A field of spaces only is no text.
-    operation.has_remittance = !record_.GetText(detail::kRemittance).empty();
-    if (operation.has_remittance)
-      operation.remittance = Text(record_, detail::kRemittance);
+    operation.remittance = record_.GetText(detail::kRemittance);
+    operation.has_remittance = !operation.remittance.empty();
     return true;
   }
 
@@ -169,23 +171,22 @@ class FileReader {
 
   Records records_;
   Kind kind_;
+  RemiseBuilder& builder_;
   int current_year_;
   CfonbRecord record_;
+  // Filled again for each detail, so that its account keeps its storage.
+  Operation operation_;
   Chaine failure_;
 };
 
 }  // namespace
 
-bool ReadFile(EInetIStream& stream, Kind kind, std::vector<Remise>& remises,
+bool ReadFile(EInetIStream& stream, Kind kind, RemiseBuilder& builder,
               Chaine& failure) {
-  FileReader reader(stream, kind);
-  std::vector<Remise> read;
-  if (!reader.Read(read)) {
-    failure = reader.Failure();
-    return false;
-  }
-  for (Remise& remise : read) remises.push_back(std::move(remise));
-  return true;
+  FileReader reader(stream, kind, builder);
+  if (reader.Read()) return true;
+  failure = reader.Failure();
+  return false;
 }
 
 }  // namespace orvsepa::flat::cfonb
