@@ -3,10 +3,12 @@
 // running its export rules.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
+#include "support/counters.h"
 #include "support/documents.h"
 #include "support/serializer_runs.h"
 
@@ -31,6 +33,25 @@ BENCHMARK_CAPTURE(BM_CreditTransferSEPAExport, file, Target::kFile)
     ->ArgNames({"tx", "end_of_line"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The writer alone: to a stream that only counts what it receives, without
+// the growth of a memory stream or the disk.
+void BM_CreditTransferSEPAExportCounted(benchmark::State& state) {
+  const auto document = orvsepa::bench::CreditTransferDocument(state.range(0));
+  ECreditTransferSerializerSEPA serializer;
+  serializer.SetEndOfLine(state.range(1) != 0);
+  size_t bytes = 0;
+  for (auto _ : state) {
+    orvsepa::bench::CountingStream stream;
+    serializer.Export(document, stream);
+    bytes = stream.bytes;
+  }
+  orvsepa::bench::ReportThroughput(state, "tx", state.range(0), bytes);
+}
+BENCHMARK(BM_CreditTransferSEPAExportCounted)
+    ->ArgsProduct({{10000, 100000}, {1, 0}})
+    ->ArgNames({"tx", "end_of_line"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CreditTransferSEPACanExport(benchmark::State& state) {
   const ECreditTransferData document =

@@ -6,17 +6,46 @@
 
 EXMLGenElement::EXMLGenElement(orvsepa::XmlOutput* output, unsigned depth,
                                const Chaine& name)
-    : output_(output), depth_(depth), name_(name) {}
+    : output_(output), depth_(depth), name_(name) {
+  written_name_ = name_.View();
+}
 
 EXMLGenElement::~EXMLGenElement() = default;
 
+const Chaine& EXMLGenElement::Name() const {
+  if (!name_made_) {
+    name_ = Chaine(written_name_);
+    name_made_ = true;
+  }
+  return name_;
+}
+
 EXMLGenElement& EXMLGenElement::operator[](const Chaine& name) {
-  if (open_child_ != nullptr && open_child_->name_ == name) return *open_child_;
-  return StartChild(name);
+  return Child(name.View(), false, NameKind::kCopied);
 }
 
 EXMLGenElement& EXMLGenElement::Add(const Chaine& name) {
-  return StartChild(name);
+  return Child(name.View(), true, NameKind::kCopied);
+}
+
+EXMLGenElement& EXMLGenElement::Child(std::string_view name, bool new_child,
+                                      NameKind kind) {
+  if (!new_child && open_child_ != nullptr &&
+      open_child_->written_name_ == name)
+    return *open_child_;
+  return StartChild(name, kind);
+}
+
+void EXMLGenElement::WriteLeaf(std::string_view name, std::string_view value,
+                               bool new_child) {
+  if (!new_child && open_child_ != nullptr &&
+      open_child_->written_name_ == name) {
+    open_child_->value_ = Chaine(value);
+    return;
+  }
+  CloseOpenChild();
+  output_->AppendLeaf(depth_ + 1, name, value);
+  output_->SendFullChunks();
 }
 
 void EXMLGenElement::SetAttrib(const Chaine& name, const EVariant& value) {
@@ -44,18 +73,33 @@ EXMLGenElement& EXMLGenElement::operator<<=(const EVariant& value) {
   return *this;
 }
 
-EXMLGenElement& EXMLGenElement::StartChild(const Chaine& name) {
+void EXMLGenElement::CloseOpenChild() {
   if (open_child_ != nullptr) {
     open_child_->Finish();
+    open_child_ = nullptr;
   } else if (!start_written_) {
     WriteStartTag(false);
   }
-  open_child_ = &output_->ElementAt(depth_ + 1, name);
+}
+
+EXMLGenElement& EXMLGenElement::StartChild(std::string_view name,
+                                           NameKind kind) {
+  CloseOpenChild();
+  open_child_ = &output_->ElementAt(depth_ + 1);
+  open_child_->Reset(name, kind);
   return *open_child_;
 }
 
-void EXMLGenElement::Reset(const Chaine& name) {
-  name_ = name;
+void EXMLGenElement::Reset(std::string_view name, NameKind kind) {
+  name_kind_ = kind;
+  if (kind == NameKind::kStatic) {
+    written_name_ = name;
+    name_made_ = false;
+  } else {
+    name_ = Chaine(name);
+    written_name_ = name_.View();
+    name_made_ = true;
+  }
   attribute_count_ = 0;
   value_ = Chaine();
   start_written_ = false;
@@ -66,7 +110,7 @@ void EXMLGenElement::Reset(const Chaine& name) {
 void EXMLGenElement::WriteStartTag(bool empty) {
   output_->Indent(depth_);
   output_->Append('<');
-  output_->AppendName(name_.View());
+  WriteName();
   for (size_t i = 0; i < attribute_count_; ++i) {
     output_->Append(' ');
     output_->AppendName(attributes_[i].first.View());
@@ -78,12 +122,23 @@ void EXMLGenElement::WriteStartTag(bool empty) {
   start_written_ = true;
 }
 
+void EXMLGenElement::WriteName() {
+  if (name_kind_ == NameKind::kStatic)
+    output_->Append(written_name_);
+  else
+    output_->AppendName(written_name_);
+}
+
 void EXMLGenElement::Finish() {
   if (finished_) return;
   finished_ = true;
   if (open_child_ != nullptr) {
     open_child_->Finish();
     open_child_ = nullptr;
+  }
+  // The start tag is written with the first child, so an element whose start
+  // tag is out has children, all of them finished now.
+  if (start_written_) {
     // Layout white space would become part of a value that follows the
     // children.
     if (value_.IsEmpty()) output_->Indent(depth_);
@@ -97,7 +152,7 @@ void EXMLGenElement::Finish() {
     output_->AppendText(value_.View());
   }
   output_->Append("</");
-  output_->AppendName(name_.View());
+  WriteName();
   output_->Append('>');
   output_->SendFullChunks();
 }

@@ -1,7 +1,10 @@
 #include "platform/xml_output.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "foundation/windows_1252.h"
 
@@ -60,20 +63,23 @@ EscapeTable MakeTable(bool attribute) {
   return table;
 }
 
-void AppendEscaped(std::string& buffer, std::string_view text,
-                   const EscapeTable& table) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p < end) {
-    const char* run = p;
-    while (p < end && table.plain[static_cast<unsigned char>(*p)]) ++p;
-    buffer.append(run, static_cast<size_t>(p - run));
-    if (p < end) {
-      const EscapeTable::Entry& entry =
-          table.replacement[static_cast<unsigned char>(*p++)];
-      buffer.append(entry.bytes, entry.length);
+// The most bytes one byte becomes.
+constexpr size_t kLongestReplacement = 6;
+
+// Writes text escaped from out, which has room for kLongestReplacement bytes
+// per byte of text; returns where the text ends.
+char* WriteEscaped(char* out, std::string_view text, const EscapeTable& table) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (table.plain[byte]) {
+      *out++ = c;
+    } else {
+      const EscapeTable::Entry& entry = table.replacement[byte];
+      std::memcpy(out, entry.bytes, entry.length);
+      out += entry.length;
     }
   }
+  return out;
 }
 
 const EscapeTable& TextTable() {
@@ -88,22 +94,62 @@ const EscapeTable& AttributeTable() {
 
 }  // namespace
 
-EXMLGenElement& XmlOutput::ElementAt(unsigned depth, const Chaine& name) {
+XmlOutput::XmlOutput(EInetOStream* stream)
+    : stream_(stream),
+      buffer_(new char[kChunkSize * 2]),
+      capacity_(kChunkSize * 2) {}
+
+void XmlOutput::Grow(size_t size) {
+  // Only a value far beyond a chunk gets here.
+  const size_t capacity = std::max(capacity_ * 2, size_ + size);
+  std::unique_ptr<char[]> buffer(new char[capacity]);
+  std::memcpy(buffer.get(), buffer_.get(), size_);
+  buffer_ = std::move(buffer);
+  capacity_ = capacity;
+}
+
+EXMLGenElement& XmlOutput::ElementAt(unsigned depth) {
   while (pool_.size() < depth) {
     const auto next_depth = static_cast<unsigned>(pool_.size() + 1);
     pool_.emplace_back(new EXMLGenElement(this, next_depth, Chaine()));
   }
-  EXMLGenElement& element = *pool_[depth - 1];
-  element.Reset(name);
-  return element;
+  return *pool_[depth - 1];
+}
+
+void XmlOutput::AppendLeaf(unsigned depth, std::string_view name,
+                           std::string_view value) {
+  // The indentation, "<name>", the value at its longest and "</name>".
+  const size_t longest = EInetOStream::kEndOfLine.size() +
+                         depth * kIndentation.size() + 2 * name.size() + 5 +
+                         kLongestReplacement * value.size();
+  char* out = Room(longest);
+  if (layout_) out = WriteIndentation(out, depth);
+  *out++ = '<';
+  out = std::copy(name.begin(), name.end(), out);
+  if (value.empty()) {
+    *out++ = '/';
+    *out++ = '>';
+  } else {
+    *out++ = '>';
+    out = WriteEscaped(out, value, TextTable());
+    *out++ = '<';
+    *out++ = '/';
+    out = std::copy(name.begin(), name.end(), out);
+    *out++ = '>';
+  }
+  size_ = static_cast<size_t>(out - buffer_.get());
 }
 
 void XmlOutput::AppendName(std::string_view name) {
-  AppendEscaped(buffer_, name, TextTable());
+  char* out = Room(kLongestReplacement * name.size());
+  size_ =
+      static_cast<size_t>(WriteEscaped(out, name, TextTable()) - buffer_.get());
 }
 
 void XmlOutput::AppendText(std::string_view text) {
-  AppendEscaped(buffer_, text, TextTable());
+  char* out = Room(kLongestReplacement * text.size());
+  size_ =
+      static_cast<size_t>(WriteEscaped(out, text, TextTable()) - buffer_.get());
 }
 
 void XmlOutput::AppendTextAfterChildren(std::string_view text) {
@@ -114,27 +160,39 @@ void XmlOutput::AppendTextAfterChildren(std::string_view text) {
 }
 
 void XmlOutput::AppendAttributeValue(std::string_view value) {
-  AppendEscaped(buffer_, value, AttributeTable());
+  char* out = Room(kLongestReplacement * value.size());
+  size_ = static_cast<size_t>(WriteEscaped(out, value, AttributeTable()) -
+                              buffer_.get());
 }
 
-void XmlOutput::AppendIndentation(unsigned depth) {
+char* XmlOutput::WriteIndentation(char* out, unsigned depth) const {
   // A line end followed by the indentation of the deepest usual element, of
-  // which one append takes the start; deeper elements add the rest.
+  // which one copy takes the start; deeper elements add the rest.
   static const std::string kLineStart = [] {
     std::string text(EInetOStream::kEndOfLine);
     for (unsigned i = 0; i < kIndentedDepth; ++i) text += kIndentation;
     return text;
   }();
   const unsigned first = depth < kIndentedDepth ? depth : kIndentedDepth;
-  buffer_.append(kLineStart, 0,
-                 EInetOStream::kEndOfLine.size() + first * kIndentation.size());
-  for (unsigned i = first; i < depth; ++i) buffer_ += kIndentation;
+  const size_t length =
+      EInetOStream::kEndOfLine.size() + first * kIndentation.size();
+  out = std::copy_n(kLineStart.data(), length, out);
+  for (unsigned i = first; i < depth; ++i)
+    out = std::copy(kIndentation.begin(), kIndentation.end(), out);
+  return out;
+}
+
+void XmlOutput::AppendIndentation(unsigned depth) {
+  char* out =
+      Room(EInetOStream::kEndOfLine.size() + depth * kIndentation.size());
+  size_ = static_cast<size_t>(WriteIndentation(out, depth) - buffer_.get());
 }
 
 void XmlOutput::SendAll() {
-  if (buffer_.empty()) return;
-  if (stream_ != nullptr) stream_->SendRaw(buffer_);
-  buffer_.clear();
+  if (size_ == 0) return;
+  if (stream_ != nullptr)
+    stream_->SendRaw(std::string_view(buffer_.get(), size_));
+  size_ = 0;
 }
 
 }  // namespace orvsepa

@@ -19,15 +19,38 @@ class XmlOutput {
   // Bytes held before they are sent to the stream.
   static constexpr size_t kChunkSize = 64 * 1024;
   static constexpr std::string_view kIndentation = "  ";
-  // The depth up to which Indent() writes its text in one append.
+  // The depth up to which Indent() writes its text in one copy.
   static constexpr unsigned kIndentedDepth = 16;
 
-  explicit XmlOutput(EInetOStream* stream) : stream_(stream) {
-    buffer_.reserve(kChunkSize * 2);
-  }
+  explicit XmlOutput(EInetOStream* stream);
 
-  // The output of the document root belongs to.
-  static XmlOutput& Of(EXMLGenElement& root) { return *root.output_; }
+  // The output of the document element belongs to.
+  static XmlOutput& Of(EXMLGenElement& element) { return *element.output_; }
+
+  // The library's own writers build their documents with these rather than
+  // with texts made for each name and value. Names are plain ASCII in static
+  // storage (literals), kept as views.
+  // parent[name], and parent.Add(name).
+  static EXMLGenElement& Child(EXMLGenElement& parent, std::string_view name) {
+    return parent.Child(name, false, EXMLGenElement::NameKind::kStatic);
+  }
+  static EXMLGenElement& NewChild(EXMLGenElement& parent,
+                                  std::string_view name) {
+    return parent.Child(name, true, EXMLGenElement::NameKind::kStatic);
+  }
+  // parent[name] <<= value, and parent.Add(name) <<= value, for a child that
+  // gets no attribute, child or other value: written at once.
+  static void Leaf(EXMLGenElement& parent, std::string_view name,
+                   std::string_view value) {
+    parent.WriteLeaf(name, value, false);
+  }
+  static void NewLeaf(EXMLGenElement& parent, std::string_view name,
+                      std::string_view value) {
+    parent.WriteLeaf(name, value, true);
+  }
+  // A buffer that callers build a value in before they write it, so that the
+  // values of a document reuse one allocation.
+  std::string& ValueBuffer() { return value_buffer_; }
 
   // Without layout, no indentation or line end is written between tags: the
   // document comes out as an EXMLOptimizeFOStream with both options would
@@ -39,11 +62,18 @@ class XmlOutput {
   // The element object for the open element at depth (1 for the root's
   // children): one object per depth, since only one element per depth is open
   // at a time.
-  EXMLGenElement& ElementAt(unsigned depth, const Chaine& name);
+  EXMLGenElement& ElementAt(unsigned depth);
 
   // Markup of the writer's own (ASCII).
-  void Append(std::string_view markup) { buffer_ += markup; }
-  void Append(char c) { buffer_ += c; }
+  void Append(std::string_view markup) {
+    char* out = Room(markup.size());
+    markup.copy(out, markup.size());
+    size_ += markup.size();
+  }
+  void Append(char c) {
+    *Room(1) = c;
+    ++size_;
+  }
   // A Windows-1252 name, in UTF-8.
   void AppendName(std::string_view name);
   // A Windows-1252 text value or attribute value, escaped, in UTF-8.
@@ -57,6 +87,10 @@ class XmlOutput {
   void Indent(unsigned depth) {
     if (layout_) AppendIndentation(depth);
   }
+  // A whole element at depth with the text value, empty when the value is.
+  // REQUIRES: name is plain ASCII.
+  void AppendLeaf(unsigned depth, std::string_view name,
+                  std::string_view value);
   // The line end that closes the document; nothing without layout.
   void EndLine() {
     if (layout_) Append(EInetOStream::kEndOfLine);
@@ -64,16 +98,29 @@ class XmlOutput {
 
   // Sends what is held once it reaches a chunk.
   void SendFullChunks() {
-    if (buffer_.size() >= kChunkSize) SendAll();
+    if (size_ >= kChunkSize) SendAll();
   }
   void SendAll();
 
  private:
+  // Room for size more bytes after those held; the caller writes there and
+  // adds what it wrote to size_.
+  char* Room(size_t size) {
+    if (capacity_ - size_ < size) Grow(size);
+    return buffer_.get() + size_;
+  }
+  void Grow(size_t size);
+  // Where the line end and indentation of depth end, written from out.
+  char* WriteIndentation(char* out, unsigned depth) const;
   void AppendIndentation(unsigned depth);
 
   EInetOStream* stream_;
   bool layout_ = true;
-  std::string buffer_;
+  // The bytes not yet sent are the first size_ of capacity_.
+  std::unique_ptr<char[]> buffer_;
+  size_t capacity_;
+  size_t size_ = 0;
+  std::string value_buffer_;
   std::vector<std::unique_ptr<EXMLGenElement>> pool_;
 };
 

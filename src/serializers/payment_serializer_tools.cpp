@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "serializers/sepa_characters.h"
+
 namespace {
 
 using ByteMap = std::array<unsigned char, 256>;
@@ -165,19 +167,21 @@ static_assert(kSepaMap[0xE9] == 'e' && kSepaMap[0xDF] == kSpelled &&
 static_assert(kCfonbMap['a'] == 'A' && kCfonbMap[','] == '.' &&
               kCfonbMap['?'] == kDrop);
 
-// Maps every byte, spells out the marked letters, drops the marked bytes and
-// collapses each run of spaces of the result into one space (a run that forms
-// only once a character between spaces is dropped collapses too).
-Chaine Convert(const Chaine& text, const ByteMap& map,
-               const Spellings& spellings) {
+// Appends text to out with every byte mapped, the marked letters spelled out,
+// the marked bytes dropped and each run of spaces of the result collapsed into
+// one space (a run that forms only once a character between spaces is dropped
+// collapses too). Spaces at the end of what out held before do not count.
+void AppendConverted(std::string& out, std::string_view text,
+                     const ByteMap& map, const Spellings& spellings) {
   // Room for one byte per byte read; a spelled letter adds what it needs, so
   // the bytes still to read always fit.
-  std::string out(text.Length(), '\0');
-  char* end = out.data();
+  const size_t start = out.size();
+  out.resize(start + text.size());
+  char* end = out.data() + start;
   bool after_space = false;
   // Branch-free but for the rare spelled letters: every byte is written, and
   // the end advances only over those kept.
-  for (char c : text.View()) {
+  for (char c : text) {
     const unsigned char mapped = map[static_cast<unsigned char>(c)];
     if (mapped == kSpelled) {
       const std::string_view spelled = spellings[static_cast<unsigned char>(c)];
@@ -194,6 +198,12 @@ Chaine Convert(const Chaine& text, const ByteMap& map,
     after_space = keep ? space : after_space;
   }
   out.resize(static_cast<size_t>(end - out.data()));
+}
+
+Chaine Convert(const Chaine& text, const ByteMap& map,
+               const Spellings& spellings) {
+  std::string out;
+  AppendConverted(out, text.View(), map, spellings);
   return Chaine(std::move(out));
 }
 
@@ -221,6 +231,14 @@ Chaine EPaymentSerializerTools::ToAcceptedChars(const Chaine& text) {
   }
   return Chaine(std::move(out));
 }
+
+namespace orvsepa::serializers {
+
+void AppendSEPAChars(std::string& out, std::string_view text) {
+  AppendConverted(out, text, kSepaMap, kSepaSpellings);
+}
+
+}  // namespace orvsepa::serializers
 
 Chaine EPaymentSerializerTools::ToSEPAChars(const Chaine& text) {
   return Convert(text, kSepaMap, kSepaSpellings);

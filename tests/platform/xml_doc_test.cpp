@@ -102,6 +102,48 @@ TEST(EXMLDoc, WithoutLayoutWritesWhatTheFilterPassesOn) {
   }
 }
 
+// The library's own writers build through XmlOutput: the same document as
+// the public operators give, a value written at once included.
+TEST(EXMLDoc, TheWritersPathBuildsWhatTheOperatorsBuild) {
+  using orvsepa::XmlOutput;
+  const auto through_operators = [](EXMLDoc& doc) {
+    EXMLGenElement& header = doc["Hdr"];
+    header["Id"] <<= Chaine("a&b \xE9");
+    header["Empty"];
+    header.Add("Line") <<= Chaine("1");
+    header.Add("Line") <<= Chaine("2");
+    header.Add("Line") <<= Chaine("3");
+    doc["Hdr"]["Nb"] <<= Chaine("");
+    EXMLGenElement& item = doc.Add("Item");
+    item["Amt"].SetAttrib("Ccy", "EUR");
+    item["Amt"] <<= Chaine("1.50");
+    item["Amt"] <<= Chaine("2.50");
+    doc.Add("Item");
+  };
+  const auto through_the_writers_path = [](EXMLDoc& doc) {
+    EXMLGenElement& header = XmlOutput::Child(doc, "Hdr");
+    XmlOutput::Leaf(header, "Id", "a&b \xE9");
+    XmlOutput::Child(header, "Empty");
+    XmlOutput::NewLeaf(header, "Line", "1");
+    XmlOutput::NewLeaf(header, "Line", "2");
+    XmlOutput::NewLeaf(header, "Line", "3");
+    XmlOutput::Leaf(XmlOutput::Child(doc, "Hdr"), "Nb", "");
+    EXMLGenElement& item = XmlOutput::NewChild(doc, "Item");
+    EXMLGenElement& amount = XmlOutput::Child(item, "Amt");
+    EXPECT_EQ(amount.Name(), "Amt");
+    amount.SetAttrib("Ccy", "EUR");
+    // The open child of that name takes the value, as operator[] gives it.
+    XmlOutput::Leaf(item, "Amt", "1.50");
+    XmlOutput::Leaf(item, "Amt", "2.50");
+    XmlOutput::NewChild(doc, "Item");
+  };
+  for (const bool compact : {false, true}) {
+    SCOPED_TRACE(compact);
+    EXPECT_EQ(Write(compact, true, through_the_writers_path),
+              Write(compact, true, through_operators));
+  }
+}
+
 TEST(EXMLDoc, AnEmptyRootIsAnEmptyElement) {
   EXPECT_EQ(Write(false, false, [](EXMLDoc&) {}),
             "<?xml version=\"1.0\"?>\r\n<Document/>\r\n");

@@ -2,6 +2,7 @@
 #ifndef ORVSEPA_PLATFORM_XML_GEN_ELEMENT_H_
 #define ORVSEPA_PLATFORM_XML_GEN_ELEMENT_H_
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,7 @@ class ORVSEPA_EXPORT EXMLGenElement {
   EXMLGenElement& operator=(const EXMLGenElement&) = delete;
   ~EXMLGenElement();
 
-  const Chaine& Name() const { return name_; }
+  const Chaine& Name() const;
 
   // The last child when it has this name; otherwise a new child after the
   // others. A child left without value or child is written as an empty element.
@@ -60,13 +61,34 @@ class ORVSEPA_EXPORT EXMLGenElement {
  private:
   friend class orvsepa::XmlOutput;
 
-  EXMLGenElement& StartChild(const Chaine& name);
-  void Reset(const Chaine& name);
+  // How an element holds its name: a copy of a text, or a view of plain ASCII
+  // in static storage (the library's own writers' names), neither copied nor
+  // escaped.
+  enum class NameKind : unsigned char { kCopied, kStatic };
+
+  // operator[] (new_child false) or Add (true); the library's own writers
+  // reach them through XmlOutput with names of the static kind.
+  EXMLGenElement& Child(std::string_view name, bool new_child, NameKind kind);
+  // As Child with the text value set, when the child gets no attribute, child
+  // or other value: written at once, without an element object. REQUIRES: a
+  // name of the static kind.
+  void WriteLeaf(std::string_view name, std::string_view value, bool new_child);
+
+  // Finishes the open child, or writes the start tag before the first one.
+  void CloseOpenChild();
+  EXMLGenElement& StartChild(std::string_view name, NameKind kind);
+  void Reset(std::string_view name, NameKind kind);
   void WriteStartTag(bool empty);
+  void WriteName();
 
   orvsepa::XmlOutput* output_;
   unsigned depth_;
-  Chaine name_;
+  // The name as written: name_'s text, or a view of static storage.
+  std::string_view written_name_;
+  NameKind name_kind_ = NameKind::kCopied;
+  // The name as a text, for a static name made when Name() first asks.
+  mutable Chaine name_;
+  mutable bool name_made_ = true;
   // The first attribute_count_ entries are this element's (qualified name,
   // value); the others keep their storage for reuse.
   std::vector<std::pair<Chaine, Chaine>> attributes_;

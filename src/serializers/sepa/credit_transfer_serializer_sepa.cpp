@@ -8,9 +8,10 @@
 
 namespace {
 
-using orvsepa::sepa::DateText;
+using orvsepa::sepa::Child;
 using orvsepa::sepa::MessageForm;
-using orvsepa::sepa::SepaText;
+using orvsepa::sepa::NewChild;
+using orvsepa::sepa::WriteValue;
 using EPayment = ECreditTransferData::CPaymentInformation;
 using ETransfer = EPayment::CCreditTransferTransactionInformation;
 using EInstructedAmount = EPaymentData::CPaymentInformation::
@@ -19,11 +20,11 @@ using EInstructedAmount = EPaymentData::CPaymentInformation::
 void WritePaymentType(const EPayment::CPaymentTypeInformation& type,
                       EXMLGenElement& element) {
   if (!type.InstructionPriority().IsEmpty())
-    element["InstrPrty"] <<= EVariant(type.InstructionPriority());
+    WriteValue(element, "InstrPrty", type.InstructionPriority());
   if (const char* code = orvsepa::sepa::ServiceLevelText(type.ServiceLevel()))
-    element["SvcLvl"]["Cd"] <<= EVariant(code);
+    WriteValue(Child(element, "SvcLvl"), "Cd", code);
   if (!type.CategoryPurpose().IsEmpty())
-    element["CtgyPurp"]["Cd"] <<= EVariant(type.CategoryPurpose());
+    WriteValue(Child(element, "CtgyPurp"), "Cd", type.CategoryPurpose());
 }
 
 // Amt under element. Only an instructed amount has an XML form: for another
@@ -33,7 +34,7 @@ void WriteAmount(const ETransfer::CAmount& amount, EXMLGenElement& element) {
   const auto* instructed =
       dynamic_cast<const EInstructedAmount*>(amount.Value());
   if (instructed)
-    orvsepa::sepa::WriteInstructedAmount(*instructed, element["Amt"]);
+    orvsepa::sepa::WriteInstructedAmount(*instructed, Child(element, "Amt"));
 }
 
 // The UETR written for a transfer: its own, else a new one when asked.
@@ -49,16 +50,17 @@ void WriteTransfer(const ETransfer& transfer, const MessageForm& form,
       element);
   WriteAmount(transfer.Amount(), element);
   if (const auto* ultimate = transfer.UltimateDebtor())
-    orvsepa::sepa::WriteParty(*ultimate, form, element["UltmtDbtr"]);
+    orvsepa::sepa::WriteParty(*ultimate, form, Child(element, "UltmtDbtr"));
   // The creditor agent is optional in the schema: without BIC it is left out
   // rather than written with an empty BIC, which the schema refuses.
   if (orvsepa::sepa::HasBIC(transfer.CreditorAgent()))
     orvsepa::sepa::WriteAgent(transfer.CreditorAgent(), form,
-                              element["CdtrAgt"]);
-  orvsepa::sepa::WriteParty(transfer.Creditor(), form, element["Cdtr"]);
-  orvsepa::sepa::WriteAccount(transfer.CreditorAccount(), element["CdtrAcct"]);
+                              Child(element, "CdtrAgt"));
+  orvsepa::sepa::WriteParty(transfer.Creditor(), form, Child(element, "Cdtr"));
+  orvsepa::sepa::WriteAccount(transfer.CreditorAccount(),
+                              Child(element, "CdtrAcct"));
   if (const auto* ultimate = transfer.UltimateCreditor())
-    orvsepa::sepa::WriteParty(*ultimate, form, element["UltmtCdtr"]);
+    orvsepa::sepa::WriteParty(*ultimate, form, Child(element, "UltmtCdtr"));
   orvsepa::sepa::WriteTransactionDetails(transfer, element);
 }
 
@@ -67,21 +69,22 @@ void WritePayment(const EPayment& payment, const MessageForm& form,
   orvsepa::sepa::WritePaymentHead(payment, element);
   if (const EPayment::CPaymentTypeInformation* type =
           payment.PaymentTypeInformation())
-    WritePaymentType(*type, element["PmtTpInf"]);
+    WritePaymentType(*type, Child(element, "PmtTpInf"));
   orvsepa::sepa::WriteExecutionDate(payment.RequestedDate(), form, element);
-  orvsepa::sepa::WriteParty(payment.Debtor(), form, element["Dbtr"]);
-  EXMLGenElement& account = element["DbtrAcct"];
+  orvsepa::sepa::WriteParty(payment.Debtor(), form, Child(element, "Dbtr"));
+  EXMLGenElement& account = Child(element, "DbtrAcct");
   orvsepa::sepa::WriteAccount(payment.DebtorAccount(), account);
   if (!payment.DebtorAccount().Currency().IsEmpty())
-    account["Ccy"] <<= EVariant(payment.DebtorAccount().Currency());
+    WriteValue(account, "Ccy", payment.DebtorAccount().Currency());
   // The debtor agent is required: without BIC it is written "NOTPROVIDED".
-  orvsepa::sepa::WriteAgent(payment.DebtorAgent(), form, element["DbtrAgt"]);
+  orvsepa::sepa::WriteAgent(payment.DebtorAgent(), form,
+                            Child(element, "DbtrAgt"));
   if (const auto* ultimate = payment.UltimateDebtor())
-    orvsepa::sepa::WriteParty(*ultimate, form, element["UltmtDbtr"]);
+    orvsepa::sepa::WriteParty(*ultimate, form, Child(element, "UltmtDbtr"));
   orvsepa::sepa::WriteChargeBearer(payment, element);
   for (unsigned int i = 0; i < payment.TransactionCount(); ++i)
     WriteTransfer(payment.Transaction(i), form, generate_uetr,
-                  element.Add("CdtTrfTxInf"));
+                  NewChild(element, "CdtTrfTxInf"));
 }
 
 }  // namespace
@@ -109,11 +112,11 @@ void ECreditTransferSerializerSEPA::Export(const ECreditTransferData& data,
   orvsepa::sepa::WriteDocument(
       stream, EndOfLine(), UTF8InHeader(), form.name_space,
       [&](EXMLGenElement& root) {
-        EXMLGenElement& initiation = root["CstmrCdtTrfInitn"];
+        EXMLGenElement& initiation = Child(root, "CstmrCdtTrfInitn");
         orvsepa::sepa::WriteGroupHeader(
             data, FormatTime(data.CreationDateTime()), form, initiation);
         for (unsigned int i = 0; i < data.PaymentsCount(); ++i)
           WritePayment(data.Payment(i), form, generate_uetr,
-                       initiation.Add("PmtInf"));
+                       NewChild(initiation, "PmtInf"));
       });
 }

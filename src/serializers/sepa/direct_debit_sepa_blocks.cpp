@@ -30,40 +30,40 @@ const char* SequenceTypeText(EDirectDebitType::SequenceTypeCode code) {
   }
 }
 
-EVariant IndicatorValue(bool indicator) {
-  return EVariant(indicator ? "true" : "false");
+const char* IndicatorText(bool indicator) {
+  return indicator ? "true" : "false";
 }
 
 void WriteDirectDebitPaymentType(const EDirectDebitType& type,
                                  EXMLGenElement& element) {
   if (const char* code = ServiceLevelText(type.ServiceLevel()))
-    element["SvcLvl"]["Cd"] <<= EVariant(code);
+    WriteValue(Child(element, "SvcLvl"), "Cd", code);
   if (const char* code = LocalInstrumentText(type.LocalInstrument()))
-    element["LclInstrm"]["Cd"] <<= EVariant(code);
+    WriteValue(Child(element, "LclInstrm"), "Cd", code);
   if (const char* code = SequenceTypeText(type.SequenceType()))
-    element["SeqTp"] <<= EVariant(code);
+    WriteValue(element, "SeqTp", code);
   if (!type.CategoryPurpose().IsEmpty())
-    element["CtgyPurp"]["Cd"] <<= EVariant(type.CategoryPurpose());
+    WriteValue(Child(element, "CtgyPurp"), "Cd", type.CategoryPurpose());
 }
 
 void WriteDirectDebitTransaction(const EDirectDebitTransaction& transaction,
                                  const MessageForm& form,
                                  EXMLGenElement& element) {
   if (const EMandate* mandate = transaction.MandateRelatedInformation())
-    WriteMandate(*mandate, form, element["MndtRltdInf"]);
+    WriteMandate(*mandate, form, Child(element, "MndtRltdInf"));
 }
 
 void WriteMandate(const EMandate& mandate, const MessageForm& form,
                   EXMLGenElement& element) {
   WriteOptionalText(element, "MndtId", mandate.MandateIdentification());
   if (!mandate.DateOfSignature().IsEmpty())
-    element["DtOfSgntr"] <<= DateText(mandate.DateOfSignature());
+    WriteDate(element, "DtOfSgntr", mandate.DateOfSignature());
   if (!mandate.HasAmendmentIndicator()) return;
-  element["AmdmntInd"] <<= IndicatorValue(mandate.AmendmentIndicator());
+  WriteValue(element, "AmdmntInd", IndicatorText(mandate.AmendmentIndicator()));
   // Details held with an indicator that is false describe no amendment.
   const EAmendment* amendment = mandate.AmendmentInformationDetails();
   if (mandate.AmendmentIndicator() && amendment)
-    WriteAmendment(*amendment, form, element["AmdmntInfDtls"]);
+    WriteAmendment(*amendment, form, Child(element, "AmdmntInfDtls"));
 }
 
 void WriteAmendment(const EAmendment& amendment, const MessageForm& form,
@@ -71,18 +71,18 @@ void WriteAmendment(const EAmendment& amendment, const MessageForm& form,
   // The original identification is the bank's record of the mandate: it is
   // written exactly as held, without character conversion.
   if (!amendment.OriginalMandateIdentification().IsEmpty())
-    element["OrgnlMndtId"] <<=
-        EVariant(amendment.OriginalMandateIdentification());
+    WriteValue(element, "OrgnlMndtId",
+               amendment.OriginalMandateIdentification());
   if (const auto* creditor = amendment.OriginalCreditorSchemeIdentification())
-    WriteParty(*creditor, form, element["OrgnlCdtrSchmeId"],
+    WriteParty(*creditor, form, Child(element, "OrgnlCdtrSchmeId"),
                PartyAddress::kLeftOut);
   if (const auto* account = amendment.OriginalDebtorAccount())
-    WriteAccount(*account, element["OrgnlDbtrAcct"]);
+    WriteAccount(*account, Child(element, "OrgnlDbtrAcct"));
   // The original debtor agent is optional in the schema, which refuses an
   // empty BIC: without BIC it is left out.
   const auto* agent = amendment.OriginalDebtorAgent();
   if (agent && HasBIC(*agent))
-    WriteAgent(*agent, form, element["OrgnlDbtrAgt"]);
+    WriteAgent(*agent, form, Child(element, "OrgnlDbtrAgt"));
 }
 
 }  // namespace orvsepa::sepa

@@ -8,7 +8,6 @@
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
 #include "orvsepa/model/direct_debit/direct_debit_mandate.h"
 #include "orvsepa/model/direct_debit/direct_debit_transaction.h"
-#include "orvsepa/platform/variant.h"
 #include "orvsepa/platform/xml_gen_element.h"
 #include "serializers/sepa/sepa_blocks.h"
 
@@ -27,7 +26,7 @@ using EAmendment = EMandate::CAmendmentInformationDetails;
 const char* LocalInstrumentText(EDirectDebitType::LocalInstrumentCode code);
 const char* SequenceTypeText(EDirectDebitType::SequenceTypeCode code);
 // "true" or "false".
-EVariant IndicatorValue(bool indicator);
+const char* IndicatorText(bool indicator);
 
 // SvcLvl, LclInstrm, SeqTp and CtgyPurp into element (PmtTpInf), each only
 // when it has a code.

@@ -9,9 +9,9 @@
 
 namespace {
 
-using orvsepa::sepa::DateText;
+using orvsepa::sepa::Child;
 using orvsepa::sepa::MessageForm;
-using orvsepa::sepa::SepaText;
+using orvsepa::sepa::NewChild;
 using EPayment = EDirectDebitData::CPaymentInformation;
 using EDebit = EPayment::CDirectDebitTransactionInformation;
 
@@ -22,15 +22,17 @@ void WriteDebit(const EDebit& debit, const MessageForm& form,
   orvsepa::sepa::WriteInstructedAmount(debit.InstructedAmount(), element);
   if (const auto* direct_debit = debit.DirectDebitTransaction())
     orvsepa::sepa::WriteDirectDebitTransaction(*direct_debit, form,
-                                               element["DrctDbtTx"]);
+                                               Child(element, "DrctDbtTx"));
   if (const auto* ultimate = debit.UltimateCreditor())
-    orvsepa::sepa::WriteParty(*ultimate, form, element["UltmtCdtr"]);
+    orvsepa::sepa::WriteParty(*ultimate, form, Child(element, "UltmtCdtr"));
   // The debtor agent is required: without BIC it is written "NOTPROVIDED".
-  orvsepa::sepa::WriteAgent(debit.DebtorAgent(), form, element["DbtrAgt"]);
-  orvsepa::sepa::WriteParty(debit.Debtor(), form, element["Dbtr"]);
-  orvsepa::sepa::WriteAccount(debit.DebtorAccount(), element["DbtrAcct"]);
+  orvsepa::sepa::WriteAgent(debit.DebtorAgent(), form,
+                            Child(element, "DbtrAgt"));
+  orvsepa::sepa::WriteParty(debit.Debtor(), form, Child(element, "Dbtr"));
+  orvsepa::sepa::WriteAccount(debit.DebtorAccount(),
+                              Child(element, "DbtrAcct"));
   if (const auto* ultimate = debit.UltimateDebtor())
-    orvsepa::sepa::WriteParty(*ultimate, form, element["UltmtDbtr"]);
+    orvsepa::sepa::WriteParty(*ultimate, form, Child(element, "UltmtDbtr"));
   orvsepa::sepa::WriteTransactionDetails(debit, element);
 }
 
@@ -40,25 +42,29 @@ void WritePayment(const EPayment& payment, const MessageForm& form,
   // A payment type information of another kind has no pain.008 form.
   if (const EPayment::CPaymentTypeInformation* type =
           payment.PaymentTypeInformation())
-    orvsepa::sepa::WriteDirectDebitPaymentType(*type, element["PmtTpInf"]);
-  element["ReqdColltnDt"] <<= DateText(payment.RequestedDate());
+    orvsepa::sepa::WriteDirectDebitPaymentType(*type,
+                                               Child(element, "PmtTpInf"));
+  orvsepa::sepa::WriteDate(element, "ReqdColltnDt", payment.RequestedDate());
   // The creditor has a name and an address only; "Cdtr" is required and
   // written even when it stays empty, which the schema allows.
-  orvsepa::sepa::WriteNamedParty(payment.Creditor(), form, element["Cdtr"]);
-  EXMLGenElement& account = element["CdtrAcct"];
+  orvsepa::sepa::WriteNamedParty(payment.Creditor(), form,
+                                 Child(element, "Cdtr"));
+  EXMLGenElement& account = Child(element, "CdtrAcct");
   orvsepa::sepa::WriteAccount(payment.CreditorAccount(), account);
   if (!payment.CreditorAccountCurrency().IsEmpty())
-    account["Ccy"] <<= EVariant(payment.CreditorAccountCurrency());
+    orvsepa::sepa::WriteValue(account, "Ccy",
+                              payment.CreditorAccountCurrency());
   // The creditor agent is required: without BIC it is written "NOTPROVIDED".
-  orvsepa::sepa::WriteAgent(payment.CreditorAgent(), form, element["CdtrAgt"]);
+  orvsepa::sepa::WriteAgent(payment.CreditorAgent(), form,
+                            Child(element, "CdtrAgt"));
   if (const auto* ultimate = payment.UltimateCreditor())
-    orvsepa::sepa::WriteParty(*ultimate, form, element["UltmtCdtr"]);
+    orvsepa::sepa::WriteParty(*ultimate, form, Child(element, "UltmtCdtr"));
   orvsepa::sepa::WriteChargeBearer(payment, element);
   if (const auto* scheme = payment.CreditorSchemeIdentification())
-    orvsepa::sepa::WriteParty(*scheme, form, element["CdtrSchmeId"],
+    orvsepa::sepa::WriteParty(*scheme, form, Child(element, "CdtrSchmeId"),
                               orvsepa::sepa::PartyAddress::kLeftOut);
   for (unsigned int i = 0; i < payment.TransactionCount(); ++i)
-    WriteDebit(payment.Transaction(i), form, element.Add("DrctDbtTxInf"));
+    WriteDebit(payment.Transaction(i), form, NewChild(element, "DrctDbtTxInf"));
 }
 
 }  // namespace
@@ -85,10 +91,10 @@ void EDirectDebitSerializerSEPA::Export(const EDirectDebitData& data,
   orvsepa::sepa::WriteDocument(
       stream, EndOfLine(), UTF8InHeader(), form.name_space,
       [&](EXMLGenElement& root) {
-        EXMLGenElement& initiation = root["CstmrDrctDbtInitn"];
+        EXMLGenElement& initiation = Child(root, "CstmrDrctDbtInitn");
         orvsepa::sepa::WriteGroupHeader(
             data, FormatTime(data.CreationDateTime()), form, initiation);
         for (unsigned int i = 0; i < data.PaymentsCount(); ++i)
-          WritePayment(data.Payment(i), form, initiation.Add("PmtInf"));
+          WritePayment(data.Payment(i), form, NewChild(initiation, "PmtInf"));
       });
 }

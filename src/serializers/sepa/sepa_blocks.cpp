@@ -1,5 +1,9 @@
 #include "serializers/sepa/sepa_blocks.h"
 
+#include <charconv>
+#include <iterator>
+#include <limits>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
@@ -9,6 +13,7 @@
 #include "orvsepa/platform/xml_doc.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
 #include "platform/xml_output.h"
+#include "serializers/sepa_characters.h"
 
 namespace orvsepa::sepa {
 namespace {
@@ -33,57 +38,58 @@ void WriteRoot(EInetOStream& stream, bool layout, bool utf8_in_header,
 }
 
 void WriteOther(const EOther& other, EXMLGenElement& element) {
-  element["Id"] <<= SepaText(other.Identification());
+  WriteText(element, "Id", other.Identification());
   // SchmeNm holds a choice: without a scheme name of a known kind it is left
   // out rather than written empty.
   const EOther::CSchemeName* name = other.SchemeName();
   if (dynamic_cast<const EOther::CSchemeNameCode*>(name))
-    element["SchmeNm"]["Cd"] <<= EVariant(name->Code());
+    WriteValue(Child(element, "SchmeNm"), "Cd", name->Code());
   else if (dynamic_cast<const EOther::CSchemeNameProprietary*>(name))
-    element["SchmeNm"]["Prtry"] <<= EVariant(name->Code());
+    WriteValue(Child(element, "SchmeNm"), "Prtry", name->Code());
   WriteOptionalText(element, "Issr", other.Issuer());
 }
 
 void WriteBirth(
     const EPaymentData::CPrivateIdentification::CDateAndPlaceOfBirth& birth,
     EXMLGenElement& element) {
-  element["BirthDt"] <<= DateText(birth.BirthDate());
+  WriteDate(element, "BirthDt", birth.BirthDate());
   WriteOptionalText(element, "PrvcOfBirth", birth.ProvinceOfBirth());
-  element["CityOfBirth"] <<= SepaText(birth.CityOfBirth());
-  element["CtryOfBirth"] <<= SepaText(birth.CountryOfBirth());
+  WriteText(element, "CityOfBirth", birth.CityOfBirth());
+  WriteText(element, "CtryOfBirth", birth.CountryOfBirth());
 }
 
 void WriteOrganisation(
     const EPaymentData::COrganisationIdentification& organisation,
     const MessageForm& form, EXMLGenElement& element) {
   if (!organisation.BIC().IsEmpty())
-    element[form.organisation_bic] <<= EVariant(organisation.BIC().GetBIC());
+    WriteValue(element, form.organisation_bic, organisation.BIC().GetBIC());
   if (form.lei && !organisation.LEI().IsEmpty())
-    element["LEI"] <<= EVariant(organisation.LEI());
+    WriteValue(element, "LEI", organisation.LEI());
   if (const EOther* other = organisation.Other())
-    WriteOther(*other, element["Othr"]);
+    WriteOther(*other, Child(element, "Othr"));
 }
 
 void WritePrivate(const EPaymentData::CPrivateIdentification& person,
                   EXMLGenElement& element) {
   if (person.DateAndPlaceOfBirth().HasData())
-    WriteBirth(person.DateAndPlaceOfBirth(), element["DtAndPlcOfBirth"]);
-  if (const EOther* other = person.Other()) WriteOther(*other, element["Othr"]);
+    WriteBirth(person.DateAndPlaceOfBirth(), Child(element, "DtAndPlcOfBirth"));
+  if (const EOther* other = person.Other())
+    WriteOther(*other, Child(element, "Othr"));
 }
 
 // The LEI of a bank, after its BIC and before its other identification.
 void WriteAgentLEI(const EPaymentInformation::CFinancialAgent& agent,
                    const MessageForm& form, EXMLGenElement& institution) {
   const Chaine& lei = agent.FinancialInstitutionIdentification().LEI();
-  if (form.lei && !lei.IsEmpty()) institution["LEI"] <<= EVariant(lei);
+  if (form.lei && !lei.IsEmpty()) WriteValue(institution, "LEI", lei);
 }
 
 void WriteRegulatoryReporting(const ETransaction::CRegulatoryReporting& entry,
                               EXMLGenElement& element) {
   for (unsigned int i = 0; i < entry.DetailsCount(); ++i) {
-    EXMLGenElement& details = element.Add("Dtls");
+    EXMLGenElement& details = NewChild(element, "Dtls");
     const Chaine& code = entry.Details(i).Code();
-    if (!code.IsEmpty()) details["Cd"] <<= EVariant(code);
+    if (!code.IsEmpty()) WriteValue(details, "Cd", code);
   }
 }
 
@@ -115,18 +121,16 @@ struct WrittenReference {
 // Strd/CdtrRefInf: Tp (CdOrPrtry with Cd or else Prtry, then Issr), then Ref.
 void WriteCreditorReference(const WrittenReference& reference,
                             EXMLGenElement& element) {
-  EXMLGenElement& information = element["CdtrRefInf"];
+  EXMLGenElement& information = Child(element, "CdtrRefInf");
   if (reference.HasType()) {
-    EXMLGenElement& type = information["Tp"];
+    EXMLGenElement& type = Child(information, "Tp");
     if (!reference.code.IsEmpty())
-      type["CdOrPrtry"]["Cd"] <<= EVariant(reference.code);
+      WriteValue(Child(type, "CdOrPrtry"), "Cd", reference.code);
     else
-      type["CdOrPrtry"]["Prtry"] <<= EVariant(reference.proprietary);
-    if (!reference.issuer.IsEmpty())
-      type["Issr"] <<= EVariant(reference.issuer);
+      WriteValue(Child(type, "CdOrPrtry"), "Prtry", reference.proprietary);
+    if (!reference.issuer.IsEmpty()) WriteValue(type, "Issr", reference.issuer);
   }
-  if (!reference.text.IsEmpty())
-    information["Ref"] <<= EVariant(reference.text);
+  if (!reference.text.IsEmpty()) WriteValue(information, "Ref", reference.text);
 }
 
 // Every Ustrd, then every Strd, the order of the schema whatever the order of
@@ -141,10 +145,12 @@ void WriteRemittance(const ETransaction::CRemittanceInformation& remittance,
     const auto* text =
         dynamic_cast<const EUnstructured*>(remittance.Information(i));
     if (text == nullptr) continue;
-    const Chaine written = EPaymentSerializerTools::ToSEPAChars(text->Data());
-    if (written.IsEmpty()) continue;
-    if (element == nullptr) element = &parent["RmtInf"];
-    element->Add("Ustrd") <<= EVariant(written);
+    std::string& written = XmlOutput::Of(parent).ValueBuffer();
+    written.clear();
+    serializers::AppendSEPAChars(written, text->Data().View());
+    if (written.empty()) continue;
+    if (element == nullptr) element = &Child(parent, "RmtInf");
+    XmlOutput::NewLeaf(*element, "Ustrd", written);
   }
   for (unsigned int i = 0; i < remittance.InformationCount(); ++i) {
     const auto* reference =
@@ -152,8 +158,8 @@ void WriteRemittance(const ETransaction::CRemittanceInformation& remittance,
     if (reference == nullptr) continue;
     const WrittenReference written(*reference);
     if (written.IsEmpty()) continue;
-    if (element == nullptr) element = &parent["RmtInf"];
-    WriteCreditorReference(written, element->Add("Strd"));
+    if (element == nullptr) element = &Child(parent, "RmtInf");
+    WriteCreditorReference(written, NewChild(*element, "Strd"));
   }
 }
 
@@ -169,29 +175,72 @@ void WriteDocument(EInetOStream& stream, bool end_of_line, bool utf8_in_header,
   if (!end_of_line) stream.Flush();
 }
 
-EVariant SepaText(const Chaine& text) {
-  return EVariant(EPaymentSerializerTools::ToSEPAChars(text));
+EXMLGenElement& Child(EXMLGenElement& parent, std::string_view name) {
+  return XmlOutput::Child(parent, name);
 }
 
-void WriteOptionalText(EXMLGenElement& parent, const char* name,
+EXMLGenElement& NewChild(EXMLGenElement& parent, std::string_view name) {
+  return XmlOutput::NewChild(parent, name);
+}
+
+void WriteValue(EXMLGenElement& parent, std::string_view name,
+                std::string_view value) {
+  XmlOutput::Leaf(parent, name, value);
+}
+
+namespace {
+
+// The text brought into the SEPA set, in the output's value buffer.
+const std::string& SepaText(EXMLGenElement& parent, const Chaine& text) {
+  std::string& written = XmlOutput::Of(parent).ValueBuffer();
+  written.clear();
+  serializers::AppendSEPAChars(written, text.View());
+  return written;
+}
+
+}  // namespace
+
+void WriteText(EXMLGenElement& parent, std::string_view name,
+               const Chaine& text) {
+  XmlOutput::Leaf(parent, name, SepaText(parent, text));
+}
+
+void WriteOptionalText(EXMLGenElement& parent, std::string_view name,
                        const Chaine& text) {
-  const Chaine written = EPaymentSerializerTools::ToSEPAChars(text);
-  if (!written.IsEmpty()) parent[name] <<= EVariant(written);
+  const std::string& written = SepaText(parent, text);
+  if (!written.empty()) XmlOutput::Leaf(parent, name, written);
 }
 
-EVariant AmountText(const ECurrency& amount) {
-  return EVariant(amount.ToText(2, 34, "."));
+void AddOptionalText(EXMLGenElement& parent, std::string_view name,
+                     const Chaine& text) {
+  const std::string& written = SepaText(parent, text);
+  if (!written.empty()) XmlOutput::NewLeaf(parent, name, written);
 }
 
-EVariant CountValue(unsigned int count) {
-  return EVariant(static_cast<unsigned long>(count));
+Chaine AmountText(const ECurrency& amount) { return amount.ToText(2, 34, "."); }
+
+void WriteAmountValue(EXMLGenElement& parent, std::string_view name,
+                      const ECurrency& amount) {
+  XmlOutput::Leaf(parent, name, AmountText(amount).View());
 }
 
-EVariant DateText(const BDate& date) {
-  return EVariant(date.Format("yyyy-MM-dd"));
+void WriteCount(EXMLGenElement& parent, std::string_view name,
+                unsigned int count) {
+  char digits[std::numeric_limits<unsigned int>::digits10 + 1];
+  const auto [end, error] =
+      std::to_chars(std::begin(digits), std::end(digits), count);
+  XmlOutput::Leaf(parent, name,
+                  std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
-EVariant FlagValue(bool flag) { return EVariant(flag ? 1L : 0L); }
+void WriteDate(EXMLGenElement& parent, std::string_view name,
+               const BDate& date) {
+  XmlOutput::Leaf(parent, name, date.Format("yyyy-MM-dd").View());
+}
+
+void WriteFlag(EXMLGenElement& parent, std::string_view name, bool flag) {
+  XmlOutput::Leaf(parent, name, flag ? "1" : "0");
+}
 
 const char* ServiceLevelText(
     EPaymentInformation::ServiceLevelCode service_level) {
@@ -226,35 +275,37 @@ const char* ChargeBearerText(
 void WriteGroupHeader(const EPaymentData& data,
                       const Chaine& creation_date_time, const MessageForm& form,
                       EXMLGenElement& initiation) {
-  EXMLGenElement& header = initiation["GrpHdr"];
-  header["MsgId"] <<= SepaText(data.MessageIdentification());
-  header["CreDtTm"] <<= EVariant(creation_date_time);
-  header["NbOfTxs"] <<= CountValue(data.TransactionCount());
+  EXMLGenElement& header = Child(initiation, "GrpHdr");
+  WriteText(header, "MsgId", data.MessageIdentification());
+  WriteValue(header, "CreDtTm", creation_date_time);
+  WriteCount(header, "NbOfTxs", data.TransactionCount());
   // Optional, and a decimal number: a zero sum, written as no text, is left
-  // out.
-  if (data.ControlSum() != ECurrency())
-    header["CtrlSum"] <<= AmountText(data.ControlSum());
-  WriteParty(data.InitiatingParty(), form, header["InitgPty"],
+  // out. The sum goes over every transaction: it is taken once.
+  const ECurrency control_sum = data.ControlSum();
+  if (control_sum != ECurrency())
+    WriteAmountValue(header, "CtrlSum", control_sum);
+  WriteParty(data.InitiatingParty(), form, Child(header, "InitgPty"),
              PartyAddress::kLeftOut);
 }
 
 void WritePaymentHead(const EPaymentInformation& payment,
                       EXMLGenElement& element) {
-  element["PmtInfId"] <<= SepaText(payment.PaymentInformationIdentification());
-  element["PmtMtd"] <<= EVariant(payment.PaymentMethod());
+  WriteText(element, "PmtInfId", payment.PaymentInformationIdentification());
+  WriteValue(element, "PmtMtd", payment.PaymentMethod());
   // The schema's element name; some banks' samples spell it BatchBooking,
   // which the schemas refuse.
   if (payment.HasBatchBooking())
-    element["BtchBookg"] <<= FlagValue(payment.BatchBooking());
-  element["NbOfTxs"] <<= CountValue(payment.TransactionCount());
-  if (payment.ControlSum() != ECurrency())
-    element["CtrlSum"] <<= AmountText(payment.ControlSum());
+    WriteFlag(element, "BtchBookg", payment.BatchBooking());
+  WriteCount(element, "NbOfTxs", payment.TransactionCount());
+  const ECurrency control_sum = payment.ControlSum();
+  if (control_sum != ECurrency())
+    WriteAmountValue(element, "CtrlSum", control_sum);
 }
 
 void WriteChargeBearer(const EPaymentInformation& payment,
                        EXMLGenElement& element) {
   if (const char* code = ChargeBearerText(payment.ChargeBearer()))
-    element["ChrgBr"] <<= EVariant(code);
+    WriteValue(element, "ChrgBr", code);
 }
 
 void WriteNamedParty(const EPaymentData::CNamedParty& party,
@@ -318,12 +369,12 @@ void WritePostalAddress(const EPaymentData::CPostalAddress& address,
                         const MessageForm& form, EXMLGenElement& element) {
   const auto elements = WrittenAddressElements(address, form);
   if (elements.empty()) return;
-  EXMLGenElement& postal = element["PstlAdr"];
+  EXMLGenElement& postal = Child(element, "PstlAdr");
   for (const auto& [name, text] : elements) {
     if (std::string_view(name) == "AdrLine")
-      postal.Add(name) <<= EVariant(text);
+      XmlOutput::NewLeaf(postal, name, text.View());
     else
-      postal[name] <<= EVariant(text);
+      XmlOutput::Leaf(postal, name, text.View());
   }
 }
 
@@ -332,11 +383,12 @@ void WriteIdentification(const EPaymentData::CIdentification& identification,
   if (const auto* organisation =
           dynamic_cast<const EPaymentData::COrganisationIdentification*>(
               &identification)) {
-    WriteOrganisation(*organisation, form, element["Id"]["OrgId"]);
+    WriteOrganisation(*organisation, form,
+                      Child(Child(element, "Id"), "OrgId"));
   } else if (const auto* person =
                  dynamic_cast<const EPaymentData::CPrivateIdentification*>(
                      &identification)) {
-    WritePrivate(*person, element["Id"]["PrvtId"]);
+    WritePrivate(*person, Child(Child(element, "Id"), "PrvtId"));
   }
 }
 
@@ -346,27 +398,28 @@ bool HasBIC(const EPaymentInformation::CFinancialAgent& agent) {
 
 void WriteAgent(const EPaymentInformation::CFinancialAgent& agent,
                 const MessageForm& form, EXMLGenElement& element) {
-  EXMLGenElement& institution = element["FinInstnId"];
+  EXMLGenElement& institution = Child(element, "FinInstnId");
   if (HasBIC(agent)) {
-    institution[form.agent_bic] <<=
-        EVariant(agent.FinancialInstitutionIdentification().BIC().GetBIC());
+    WriteValue(institution, form.agent_bic,
+               agent.FinancialInstitutionIdentification().BIC().GetBIC());
     WriteAgentLEI(agent, form, institution);
   } else {
     WriteAgentLEI(agent, form, institution);
-    institution["Othr"]["Id"] <<= EVariant(kNotProvided);
+    WriteValue(Child(institution, "Othr"), "Id", kNotProvided);
   }
 }
 
 void WriteAccount(const EPaymentInformation::CAccount& account,
                   EXMLGenElement& element) {
-  element["Id"]["IBAN"] <<= EVariant(account.Identification().GetIBAN_EDI());
+  WriteValue(Child(element, "Id"), "IBAN",
+             account.Identification().GetIBAN_EDI());
 }
 
 void WriteInstructedAmount(const ETransaction::CInstructedAmount& amount,
                            EXMLGenElement& element) {
-  EXMLGenElement& value = element["InstdAmt"];
+  EXMLGenElement& value = Child(element, "InstdAmt");
   value.SetAttrib("Ccy", EVariant(amount.CurrencyCode()));
-  value <<= AmountText(amount.Value());
+  value <<= EVariant(AmountText(amount.Value()));
 }
 
 void WritePaymentIdentification(const ETransaction& transaction,
@@ -374,27 +427,27 @@ void WritePaymentIdentification(const ETransaction& transaction,
                                 EXMLGenElement& element) {
   const ETransaction::CPaymentIdentification& references =
       transaction.PaymentIdentification();
-  EXMLGenElement& id = element["PmtId"];
+  EXMLGenElement& id = Child(element, "PmtId");
   WriteOptionalText(id, "InstrId", references.InstructionIdentification());
-  id["EndToEndId"] <<= SepaText(references.EndToEndIdentification());
-  if (form.uetr && !uetr.IsEmpty()) id["UETR"] <<= EVariant(uetr);
+  WriteText(id, "EndToEndId", references.EndToEndIdentification());
+  if (form.uetr && !uetr.IsEmpty()) WriteValue(id, "UETR", uetr);
 }
 
 void WriteExecutionDate(const BDate& date, const MessageForm& form,
                         EXMLGenElement& element) {
   if (form.wrapped_execution_date)
-    element["ReqdExctnDt"]["Dt"] <<= DateText(date);
+    WriteDate(Child(element, "ReqdExctnDt"), "Dt", date);
   else
-    element["ReqdExctnDt"] <<= DateText(date);
+    WriteDate(element, "ReqdExctnDt", date);
 }
 
 void WriteTransactionDetails(const ETransaction& transaction,
                              EXMLGenElement& element) {
   if (const ETransaction::CPurpose* purpose = transaction.Purpose())
-    element["Purp"]["Cd"] <<= EVariant(purpose->Code());
+    WriteValue(Child(element, "Purp"), "Cd", purpose->Code());
   for (unsigned int i = 0; i < transaction.RegulatoryReportingCount(); ++i)
     WriteRegulatoryReporting(transaction.RegulatoryReporting(i),
-                             element.Add("RgltryRptg"));
+                             NewChild(element, "RgltryRptg"));
   if (const ETransaction::CRemittanceInformation* remittance =
           transaction.RemittanceInformation())
     WriteRemittance(*remittance, element);

@@ -6,13 +6,13 @@
 #define ORVSEPA_SRC_SERIALIZERS_SEPA_SEPA_BLOCKS_H_
 
 #include <functional>
+#include <string_view>
 
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/currency.h"
 #include "orvsepa/foundation/date.h"
 #include "orvsepa/model/payment_data.h"
 #include "orvsepa/platform/inet_ostream.h"
-#include "orvsepa/platform/variant.h"
 #include "orvsepa/platform/xml_gen_element.h"
 
 namespace orvsepa::sepa {
@@ -67,20 +67,38 @@ void WriteDocument(EInetOStream& stream, bool end_of_line, bool utf8_in_header,
                    const char* name_space,
                    const std::function<void(EXMLGenElement& root)>& fill);
 
-// Value formats.
-// Free text brought into the SEPA character set.
-EVariant SepaText(const Chaine& text);
-// The optional element name under parent with text brought into the SEPA set,
-// left out when nothing of the text remains: the schemas refuse empty texts.
-void WriteOptionalText(EXMLGenElement& parent, const char* name,
+// Elements and values. The blocks write through these rather than through
+// EXMLGenElement's operators: the same elements, without a text made for each
+// name and value. A value element is written at once, so it gets no attribute
+// or child. Names are plain ASCII.
+// parent[name], and parent.Add(name).
+EXMLGenElement& Child(EXMLGenElement& parent, std::string_view name);
+EXMLGenElement& NewChild(EXMLGenElement& parent, std::string_view name);
+// parent[name] with value as held (codes, identifiers).
+void WriteValue(EXMLGenElement& parent, std::string_view name,
+                std::string_view value);
+// parent[name] with free text brought into the SEPA character set, empty when
+// nothing of the text remains.
+void WriteText(EXMLGenElement& parent, std::string_view name,
+               const Chaine& text);
+// The same, left out when nothing of the text remains: the schemas refuse
+// empty texts. The second starts a new child (parent.Add(name)).
+void WriteOptionalText(EXMLGenElement& parent, std::string_view name,
                        const Chaine& text);
+void AddOptionalText(EXMLGenElement& parent, std::string_view name,
+                     const Chaine& text);
 // 2 decimals, "." as separator; zero gives the empty text.
-EVariant AmountText(const ECurrency& amount);
-EVariant CountValue(unsigned int count);
+Chaine AmountText(const ECurrency& amount);
+void WriteAmountValue(EXMLGenElement& parent, std::string_view name,
+                      const ECurrency& amount);
+// In decimal.
+void WriteCount(EXMLGenElement& parent, std::string_view name,
+                unsigned int count);
 // "yyyy-MM-dd"; a date that is not set gives the empty text.
-EVariant DateText(const BDate& date);
+void WriteDate(EXMLGenElement& parent, std::string_view name,
+               const BDate& date);
 // 1 or 0.
-EVariant FlagValue(bool flag);
+void WriteFlag(EXMLGenElement& parent, std::string_view name, bool flag);
 // The ISO code of a service level or charge bearer, or null for the values
 // that write no element.
 const char* ServiceLevelText(
