@@ -2,6 +2,7 @@
 // and direct debits (written), and EFCI credit transfers (written and read).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "orvsepa/platform/inet_memory_istream.h"
@@ -90,8 +91,8 @@ BENCHMARK_CAPTURE(BM_CreditTransferEFCIImport, memory, Target::kMemory)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);
 
-// The records of a public-sector file read and checked into the reader's own
-// operations, without the document the import then builds from them.
+// The records of a public-sector file read and checked by the reader alone,
+// without the document the import builds from them.
 void BM_CollectivitesReadRecords(benchmark::State& state) {
   const orvsepa::test::TempFolder folder;
   const std::string path = folder.Child("virements.txt");
@@ -104,12 +105,18 @@ void BM_CollectivitesReadRecords(benchmark::State& state) {
   for (auto _ : state) {
     EInetMemoryIStream stream(content);
     orvsepa::flat::collectivites::ReadFile file;
+    int64_t cents = 0;
     Chaine failure;
-    if (!orvsepa::flat::collectivites::Read(stream, file, failure)) {
+    if (!orvsepa::flat::collectivites::Read(
+            stream, file,
+            [&cents](const orvsepa::flat::collectivites::ReadOperation& read) {
+              cents += read.cents;
+            },
+            failure)) {
       state.SkipWithError(failure.c_str());
       return;
     }
-    benchmark::DoNotOptimize(file.operations.data());
+    benchmark::DoNotOptimize(cents);
   }
   orvsepa::bench::ReportThroughput(state, "tx", state.range(0), bytes);
 }

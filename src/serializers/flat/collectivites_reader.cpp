@@ -23,19 +23,18 @@ Chaine Text(const LongRecord& record, Field field) {
   return Chaine(record.GetText(field));
 }
 
-ReadOperation OperationOf(const LongRecord& detail, int64_t cents) {
-  ReadOperation operation;
+// The detail's fields, whose views operation then holds.
+void ReadDetail(const LongRecord& detail, int64_t cents,
+                ReadOperation& operation) {
   operation.account = AccountFromRib(detail.GetTrimmed(detail::kBankCode),
                                      detail.GetTrimmed(detail::kBranchCode),
                                      detail.GetTrimmed(detail::kAccountNumber));
-  operation.name = Text(detail, detail::kName);
-  operation.agent_name = Text(detail, detail::kAgentName);
+  operation.name = detail.GetText(detail::kName);
+  operation.agent_name = detail.GetText(detail::kAgentName);
   // A field of spaces only is no text.
-  operation.has_remittance = !detail.GetText(detail::kRemittance).empty();
-  if (operation.has_remittance)
-    operation.remittance = Text(detail, detail::kRemittance);
+  operation.remittance = detail.GetText(detail::kRemittance);
+  operation.has_remittance = !operation.remittance.empty();
   operation.cents = cents;
-  return operation;
 }
 
 // The name the details repeat, when they start with the header's: the header
@@ -56,10 +55,13 @@ bool IsEfci(const LongRecord& header) {
          header.Get(Field{18, 4}) == "0001";
 }
 
-bool Read(EInetIStream& stream, ReadFile& file, Chaine& failure) {
+bool Read(EInetIStream& stream, ReadFile& file,
+          const OperationSink& add_operation, Chaine& failure) {
   LongRecord header;
   LongRecord total;
   ReadFile read;
+  // Filled again for each detail, so that its account keeps its storage.
+  ReadOperation operation;
   const int current_year = CurrentYear();
   const LongDetailReader read_detail = [&](const LongRecord& detail,
                                            unsigned int number, int64_t cents,
@@ -68,8 +70,10 @@ bool Read(EInetIStream& stream, ReadFile& file, Chaine& failure) {
     if (!ReadShortDate(detail.Get(kDate), kDate, number, current_year, date,
                        detail_failure))
       return false;
-    if (read.operations.empty()) read.name = OrderingName(header, detail);
-    read.operations.push_back(OperationOf(detail, cents));
+    if (read.operation_count == 0) read.name = OrderingName(header, detail);
+    ReadDetail(detail, cents, operation);
+    add_operation(operation);
+    ++read.operation_count;
     return true;
   };
   if (!ReadLongFile(stream, kLayout, header, total, read_detail, failure) ||
@@ -79,8 +83,7 @@ bool Read(EInetIStream& stream, ReadFile& file, Chaine& failure) {
     return false;
   }
   // The details and the total carry the file's creation date.
-  const auto total_number =
-      static_cast<unsigned int>(read.operations.size() + 2);
+  const unsigned int total_number = read.operation_count + 2;
   if (!ReadShortDate(header.Get(kDate), kDate, 1, current_year,
                      read.requested_date, failure) ||
       !ReadShortDate(total.Get(kDate), kDate, total_number, current_year,
@@ -90,7 +93,7 @@ bool Read(EInetIStream& stream, ReadFile& file, Chaine& failure) {
                                 header.GetTrimmed(kBranchCode),
                                 header.GetTrimmed(kAccountNumber));
   read.treasury_account = Text(header, kTreasuryAccount);
-  if (read.operations.empty()) read.name = Text(header, kName);
+  if (read.operation_count == 0) read.name = Text(header, kName);
   file = std::move(read);
   return true;
 }

@@ -6,7 +6,8 @@
 #define ORVSEPA_SRC_SERIALIZERS_FLAT_COLLECTIVITES_READER_H_
 
 #include <cstdint>
-#include <vector>
+#include <functional>
+#include <string_view>
 
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/date.h"
@@ -16,18 +17,25 @@ class EInetIStream;
 
 namespace orvsepa::flat::collectivites {
 
-// One detail "04": the counterparty of one operation, every field trimmed.
+// One detail "04": the counterparty of one operation, every text without the
+// spaces that pad it. The texts are views of the record read, valid during
+// the call that gives the operation only.
 struct ReadOperation {
   EIBAN account;
-  Chaine name;
-  Chaine agent_name;
+  std::string_view name;
+  std::string_view agent_name;
   // False when the remittance field starts with a space: no text.
   bool has_remittance = false;
-  Chaine remittance;
+  std::string_view remittance;
   int64_t cents = 0;
 };
 
-// A whole file: the header's ordering party and the details.
+// Takes each operation as it is read. A file found faulty after some
+// operations is refused all the same: what it is given is kept apart until
+// Read has returned true.
+using OperationSink = std::function<void(const ReadOperation& operation)>;
+
+// A whole file: the header's ordering party and the number of details.
 struct ReadFile {
   BDate requested_date;
   EIBAN account;
@@ -37,13 +45,15 @@ struct ReadFile {
   Chaine name;
   // The file's creation date, which the details and the total carry.
   BDate creation_date;
-  std::vector<ReadOperation> operations;
+  unsigned int operation_count = 0;
 };
 
-// Reads the whole stream into file. False, with the reason in failure, when it
-// is not a whole public-sector file (see ReadLongFile) or a date or amount
-// field cannot be read.
-bool Read(EInetIStream& stream, ReadFile& file, Chaine& failure);
+// Reads the whole stream into file, giving add_operation each detail in
+// order. False, with the reason in failure, when it is not a whole
+// public-sector file (see ReadLongFile) or a date or amount field cannot be
+// read.
+bool Read(EInetIStream& stream, ReadFile& file,
+          const OperationSink& add_operation, Chaine& failure);
 
 }  // namespace orvsepa::flat::collectivites
 

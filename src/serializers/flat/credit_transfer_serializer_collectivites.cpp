@@ -93,30 +93,32 @@ bool ECreditTransferSerializerCollectivites::CanExport(
 bool ECreditTransferSerializerCollectivites::Import(ECreditTransferData& data,
                                                     EInetIStream& stream) {
   col::ReadFile file;
+  Block block;
+  // One transfer serves each operation in turn, every field the file gives
+  // filled again: its texts keep their storage from one to the next.
+  Transfer transfer;
+  const col::OperationSink add_operation =
+      [&](const col::ReadOperation& operation) {
+        transfer.SetCreditorAccountIdentification(operation.account);
+        transfer.SetCreditorName(Chaine(operation.name));
+        transfer.SetCreditorAgentName(Chaine(operation.agent_name));
+        transfer.SetInstructedAmount(flat::Euros(operation.cents), "EUR");
+        if (operation.has_remittance)
+          transfer.SetUnstructuredRemittanceInformation(
+              Chaine(operation.remittance));
+        else
+          transfer.SetRemittanceInformation(nullptr);
+        block.Add(transfer);
+      };
   Chaine failure;
-  if (!col::Read(stream, file, failure)) {
+  if (!col::Read(stream, file, add_operation, failure)) {
     SetLastError(failure);
     return false;
   }
-  Block block;
   block.SetRequestedDate(file.requested_date);
   block.SetDebtorAccountIdentification(file.account);
   block.SetCompteTP(file.treasury_account);
   block.SetDebtorName(file.name);
-  // One transfer serves each operation in turn, every field the file gives
-  // filled again: its texts keep their storage from one to the next.
-  Transfer transfer;
-  for (const col::ReadOperation& operation : file.operations) {
-    transfer.SetCreditorAccountIdentification(operation.account);
-    transfer.SetCreditorName(operation.name);
-    transfer.SetCreditorAgentName(operation.agent_name);
-    transfer.SetInstructedAmount(flat::Euros(operation.cents), "EUR");
-    if (operation.has_remittance)
-      transfer.SetUnstructuredRemittanceInformation(operation.remittance);
-    else
-      transfer.SetRemittanceInformation(nullptr);
-    block.Add(transfer);
-  }
   // The document changes only once the whole file has been read.
   data.InitiatingParty().SetName(file.name);
   if (file.creation_date.IsValid())

@@ -101,30 +101,32 @@ bool EDirectDebitSerializerCollectivites::CanExport(
 bool EDirectDebitSerializerCollectivites::Import(EDirectDebitData& data,
                                                  EInetIStream& stream) {
   col::ReadFile file;
+  Block block;
+  // One debit serves each operation in turn, every field the file gives
+  // filled again: its texts keep their storage from one to the next.
+  Debit debit;
+  const col::OperationSink add_operation =
+      [&](const col::ReadOperation& operation) {
+        debit.SetDebtorAccountIdentification(operation.account);
+        debit.SetDebtorName(Chaine(operation.name));
+        debit.SetDebtorAgentName(Chaine(operation.agent_name));
+        debit.SetInstructedAmount(flat::Euros(operation.cents), "EUR");
+        if (operation.has_remittance)
+          debit.SetUnstructuredRemittanceInformation(
+              Chaine(operation.remittance));
+        else
+          debit.SetRemittanceInformation(nullptr);
+        block.Add(debit);
+      };
   Chaine failure;
-  if (!col::Read(stream, file, failure)) {
+  if (!col::Read(stream, file, add_operation, failure)) {
     SetLastError(failure);
     return false;
   }
-  Block block;
   block.SetRequestedDate(file.requested_date);
   block.SetCreditorAccountIdentification(file.account);
   block.SetCompteTP(file.treasury_account);
   block.SetCreditorName(file.name);
-  // One debit serves each operation in turn, every field the file gives
-  // filled again: its texts keep their storage from one to the next.
-  Debit debit;
-  for (const col::ReadOperation& operation : file.operations) {
-    debit.SetDebtorAccountIdentification(operation.account);
-    debit.SetDebtorName(operation.name);
-    debit.SetDebtorAgentName(operation.agent_name);
-    debit.SetInstructedAmount(flat::Euros(operation.cents), "EUR");
-    if (operation.has_remittance)
-      debit.SetUnstructuredRemittanceInformation(operation.remittance);
-    else
-      debit.SetRemittanceInformation(nullptr);
-    block.Add(debit);
-  }
   // The document changes only once the whole file has been read.
   data.InitiatingParty().SetName(file.name);
   if (file.creation_date.IsValid())
