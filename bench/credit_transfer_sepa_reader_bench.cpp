@@ -34,8 +34,7 @@ BENCHMARK_CAPTURE(BM_CreditTransferSEPAImport, memory, Target::kMemory)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CreditTransferSEPAImport, file, Target::kFile)
-    ->Arg(1000)
-    ->Arg(100000)
+    ->Apply(orvsepa::bench::ReaderFileSizes)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -39,8 +39,7 @@ BENCHMARK_CAPTURE(BM_DirectDebitSEPAImport, memory, Target::kMemory)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DirectDebitSEPAImport, file, Target::kFile)
-    ->Arg(1000)
-    ->Arg(100000)
+    ->Apply(orvsepa::bench::ReaderFileSizes)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -116,6 +117,16 @@ int64_t RunImport(benchmark::State& state, Serializer& serializer,
   ReportThroughput(state, "tx", transactions, bytes);
   peak.Report(state);
   return transactions;
+}
+
+// The sizes of the reader benchmarks from a file: 1,000 and 100,000
+// transactions, and 1,000,000 when the environment sets ORVSEPA_BENCH_MILLION
+// (the file is then near 900 MB and the run takes a minute).
+inline void ReaderFileSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(1000)->Arg(100000);
+  if (std::getenv("ORVSEPA_BENCH_MILLION") != nullptr) {
+    benchmark->Arg(1000000);
+  }
 }
 
 }  // namespace orvsepa::bench
