@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 
 namespace orvsepa {
 namespace {
@@ -147,6 +150,36 @@ constexpr std::string_view kCountries[] = {
 };
 static_assert(std::is_sorted(std::begin(kCountries), std::end(kCountries)));
 
+// The lists looked up by a table of the 26 x 26 codes of two capital letters,
+// every check of an IBAN or a BIC looking its country up.
+constexpr size_t kCodeSlots = 26 * 26;
+
+// The slot of a code of two capital letters; kCodeSlots for any other text.
+constexpr size_t CodeSlot(std::string_view code) {
+  if (code.size() != 2 || code[0] < 'A' || code[0] > 'Z' || code[1] < 'A' ||
+      code[1] > 'Z')
+    return kCodeSlots;
+  return static_cast<size_t>(code[0] - 'A') * 26 +
+         static_cast<size_t>(code[1] - 'A');
+}
+
+static_assert(std::size(kIbanCountries) < 255);
+
+// For each slot, 1 + the index of its country in kIbanCountries, or 0. A code
+// of the list that is not two capitals stops the compilation.
+constexpr auto kIbanCountrySlots = [] {
+  std::array<uint8_t, kCodeSlots> slots{};
+  for (size_t i = 0; i < std::size(kIbanCountries); ++i)
+    slots.at(CodeSlot(kIbanCountries[i].code)) = static_cast<uint8_t>(i + 1);
+  return slots;
+}();
+
+constexpr auto kCountrySlots = [] {
+  std::array<bool, kCodeSlots> slots{};
+  for (std::string_view code : kCountries) slots.at(CodeSlot(code)) = true;
+  return slots;
+}();
+
 bool IsOfClass(char c, char cls) {
   const bool digit = c >= '0' && c <= '9';
   const bool letter = c >= 'A' && c <= 'Z';
@@ -165,11 +198,9 @@ bool IsOfClass(char c, char cls) {
 }  // namespace
 
 const IbanCountry* FindIbanCountry(std::string_view code) {
-  const IbanCountry key{code, 0, {}};
-  const auto* it = std::lower_bound(std::begin(kIbanCountries),
-                                    std::end(kIbanCountries), key, CodeLess);
-  if (it == std::end(kIbanCountries) || it->code != code) return nullptr;
-  return it;
+  const size_t slot = CodeSlot(code);
+  if (slot == kCodeSlots || kIbanCountrySlots[slot] == 0) return nullptr;
+  return &kIbanCountries[kIbanCountrySlots[slot] - 1];
 }
 
 bool MatchesBbanStructure(std::string_view structure, std::string_view bban) {
@@ -193,7 +224,8 @@ bool MatchesBbanStructure(std::string_view structure, std::string_view bban) {
 }
 
 bool IsIso3166Country(std::string_view code) {
-  return std::binary_search(std::begin(kCountries), std::end(kCountries), code);
+  const size_t slot = CodeSlot(code);
+  return slot != kCodeSlots && kCountrySlots[slot];
 }
 
 }  // namespace orvsepa
