@@ -1,7 +1,5 @@
 #include "serializers/sepa/sepa_address_checks.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string_view>
 
 #include "orvsepa/foundation/process_dictionary.h"
@@ -115,9 +113,24 @@ void CheckWrittenAddress(const EPostalAddress& address,
 }
 
 template <size_t N>
+constexpr bool AllOfTwoLetters(const std::string_view (&list)[N]) {
+  for (const std::string_view code : list) {
+    if (code.size() != 2) return false;
+  }
+  return true;
+}
+static_assert(AllOfTwoLetters(kEeaCountries) &&
+              AllOfTwoLetters(kSepaOutsideEeaCountries));
+
+// Every code of the lists has two letters: compared letter by letter, which
+// each transaction's check does twice.
+template <size_t N>
 bool IsIn(const std::string_view (&list)[N], const Chaine& country) {
-  const std::string_view code(country.c_str(), country.Length());
-  return std::find(std::begin(list), std::end(list), code) != std::end(list);
+  if (country.Length() != 2) return false;
+  for (const std::string_view code : list) {
+    if (code[0] == country[0] && code[1] == country[1]) return true;
+  }
+  return false;
 }
 
 // The number written by the digits of text at [pos, pos + count), or -1 when
