@@ -107,6 +107,12 @@ const WrittenText kNameText = {kMax140, true, "SEPA.NAME.NOTHING_LEFT",
 void CheckWrittenText(const Chaine& text, const WrittenText& field,
                       EMessages& messages, const ContextPath& context) {
   if (text.IsEmpty()) return;
+  // The conversion writes each accepted character as one character and only
+  // shortens runs of spaces: a text of them keeps something, and fits written
+  // when it fits as held. Most texts are of them, and need no conversion.
+  if (EPaymentSerializerTools::IsSEPAAcceptedChars(text) &&
+      (text.Length() <= field.max_length || field.held_text_bounded))
+    return;
   const Chaine written = EPaymentSerializerTools::ToSEPAChars(text);
   if (written.IsEmpty()) {
     Report(messages, field.nothing_left, context);
