@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "serializers/cfonb_characters.h"
 #include "serializers/sepa_characters.h"
 
 namespace {
@@ -236,6 +237,10 @@ namespace orvsepa::serializers {
 
 void AppendSEPAChars(std::string& out, std::string_view text) {
   AppendConverted(out, text, kSepaMap, kSepaSpellings);
+}
+
+void AppendCFONBChars(std::string& out, std::string_view text) {
+  AppendConverted(out, text, kCfonbMap, kCfonbSpellings);
 }
 
 }  // namespace orvsepa::serializers

@@ -22,8 +22,8 @@ void CfonbWriter::WriteHeader(const BDate& requested_date,
   record.Put(header::kRequestedDate, EPaymentSerializerTools::Translate(
                                          requested_date, header::kDateLength)
                                          .View());
-  record.PutText(header::kInitiatingPartyName, initiating_party_name);
-  record.PutText(header::kPaymentInformationId, payment_information_id);
+  texts_.Put(record, header::kInitiatingPartyName, initiating_party_name);
+  texts_.Put(record, header::kPaymentInformationId, payment_information_id);
   record.Put(header::kMark, header::kMarkValue);
   PutAccount(record, account);
   Send(record);
@@ -33,12 +33,13 @@ void CfonbWriter::WriteDetail(const Chaine& end_to_end_id, const Chaine& name,
                               const Chaine& agent_name, const EIBAN& account,
                               int64_t cents, const Chaine* remittance) {
   CfonbRecord record = Start(kDetailCode);
-  record.PutText(detail::kEndToEndId, end_to_end_id);
-  record.PutText(detail::kName, name);
-  record.PutText(detail::kAgentName, agent_name);
+  texts_.Put(record, detail::kEndToEndId, end_to_end_id);
+  texts_.Put(record, detail::kName, name);
+  texts_.Put(record, detail::kAgentName, agent_name);
   PutAccount(record, account);
   record.PutNumber(detail::kAmount, cents);
-  if (remittance != nullptr) record.PutText(detail::kRemittance, *remittance);
+  if (remittance != nullptr)
+    texts_.Put(record, detail::kRemittance, *remittance);
   total_.Add(cents);
   Send(record);
 }

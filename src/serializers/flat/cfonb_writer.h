@@ -11,6 +11,7 @@
 #include "orvsepa/platform/iban.h"
 #include "serializers/flat/cfonb_format.h"
 #include "serializers/flat/flat_rules.h"
+#include "serializers/flat/record.h"
 
 class EInetOStream;
 
@@ -48,6 +49,7 @@ class CfonbWriter {
   Chaine operation_code_;
   Chaine issuer_number_;
   CentsTotal total_;
+  TextFields texts_;
 };
 
 }  // namespace orvsepa::flat::cfonb

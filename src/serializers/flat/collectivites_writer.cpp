@@ -26,8 +26,9 @@ CollectivitesWriter::CollectivitesWriter(EInetOStream& stream, bool end_of_line,
     : stream_(stream),
       end_of_line_(end_of_line),
       account_(party.account.GetRIB()),
-      treasury_account_(party.treasury_account),
-      name_(party.name),
+      treasury_account_(
+          EPaymentSerializerTools::ToCFONBChars(party.treasury_account)),
+      name_(EPaymentSerializerTools::ToCFONBChars(party.name)),
       creation_date_(DateText(creation_date)) {}
 
 void CollectivitesWriter::WriteHeader(const BDate& requested_date) {
@@ -40,11 +41,12 @@ void CollectivitesWriter::WriteDetail(const EIBAN& account, const Chaine& name,
   CollectivitesRecord record = Start(kDetailCode, creation_date_);
   record.Put(kCategory, kCategoryValue);
   PutCounterpartyAccount(record, account);
-  record.PutText(detail::kName, name);
-  record.PutText(detail::kAgentName, agent_name);
-  if (remittance != nullptr) record.PutText(detail::kRemittance, *remittance);
+  texts_.Put(record, detail::kName, name);
+  texts_.Put(record, detail::kAgentName, agent_name);
+  if (remittance != nullptr)
+    texts_.Put(record, detail::kRemittance, *remittance);
   // The ordering party's name again, here up to 32 characters.
-  record.PutText(detail::kOrderingName, name_);
+  record.Put(detail::kOrderingName, name_.View());
   record.Put(detail::kAmountCode, detail::kAmountCodeValue);
   record.PutNumber(detail::kAmount, cents);
   total_.Add(cents);
@@ -68,8 +70,8 @@ CollectivitesRecord CollectivitesWriter::Start(std::string_view record_code,
   record.Put(kBankCode, account_.agence.View());
   record.Put(kBranchCode, account_.guichet.View());
   record.Put(kAccountNumber, account_.compte.View());
-  record.PutText(kTreasuryAccount, treasury_account_);
-  record.PutText(kName, name_);
+  record.Put(kTreasuryAccount, treasury_account_.View());
+  record.Put(kName, name_.View());
   return record;
 }
 

@@ -12,6 +12,7 @@
 #include "orvsepa/platform/iban.h"
 #include "serializers/flat/collectivites_format.h"
 #include "serializers/flat/flat_rules.h"
+#include "serializers/flat/record.h"
 
 class EInetOStream;
 
@@ -53,11 +54,13 @@ class CollectivitesWriter {
   EInetOStream& stream_;
   bool end_of_line_;
   sRIB account_;
+  // The texts of every record, brought into the CFONB set once.
   Chaine treasury_account_;
   Chaine name_;
   Chaine creation_date_;
   int sequence_ = 0;
   CentsTotal total_;
+  TextFields texts_;
 };
 
 }  // namespace orvsepa::flat::collectivites

@@ -26,8 +26,9 @@ EfciWriter::EfciWriter(EInetOStream& stream, bool end_of_line,
       end_of_line_(end_of_line),
       account_(debtor.account.GetRIB()),
       account_form_(AccountForm(account_.compte.View())),
-      initiating_party_name_(debtor.initiating_party_name),
-      name_(debtor.name),
+      initiating_party_name_(
+          EPaymentSerializerTools::ToCFONBChars(debtor.initiating_party_name)),
+      name_(EPaymentSerializerTools::ToCFONBChars(debtor.name)),
       creation_date_(DateText(creation_date)) {}
 
 void EfciWriter::WriteHeader(const BDate& requested_date) {
@@ -36,7 +37,7 @@ void EfciWriter::WriteHeader(const BDate& requested_date) {
   record.Put(kBankCode, account_.agence.View());
   record.Put(kBranchCode, account_.guichet.View());
   record.Put(header::kAccountNumber, account_form_);
-  record.PutText(header::kInitiatingPartyName, initiating_party_name_);
+  record.Put(header::kInitiatingPartyName, initiating_party_name_.View());
   record.Put(header::kBankMark, header::kBankMarkValue);
   record.Put(header::kBankCodeEnd, BankCodeEnd(account_.agence.View()));
   repeated_ = record.Get(header::kRepeated);
@@ -56,15 +57,16 @@ void EfciWriter::WriteDetail(const EIBAN& account, const Chaine& name,
   record.Put(detail::kAccountLetter, detail::kAccountLetterValue);
   record.Put(detail::kAccountZeros, detail::kAccountZerosValue);
   record.Put(detail::kAccountNumber, account_form_);
-  record.PutText(detail::kInitiatingPartyName, initiating_party_name_);
+  record.Put(detail::kInitiatingPartyName, initiating_party_name_.View());
   const sRIB rib = account.GetRIB();
   record.Put(detail::kCreditorBankCode, rib.agence.View());
   record.Put(detail::kCreditorBranchCode, rib.guichet.View());
   record.Put(detail::kCreditorAccountNumber, rib.compte.View());
-  record.PutText(detail::kCreditorName, name);
-  record.PutText(detail::kCreditorAgentName, agent_name);
-  if (remittance != nullptr) record.PutText(detail::kRemittance, *remittance);
-  record.PutText(detail::kDebtorName, name_);
+  texts_.Put(record, detail::kCreditorName, name);
+  texts_.Put(record, detail::kCreditorAgentName, agent_name);
+  if (remittance != nullptr)
+    texts_.Put(record, detail::kRemittance, *remittance);
+  record.Put(detail::kDebtorName, name_.View());
   record.Put(detail::kAmountCode, detail::kAmountCodeValue);
   record.PutNumber(detail::kAmount, cents);
   Send(record);

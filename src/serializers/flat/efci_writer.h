@@ -11,6 +11,7 @@
 #include "orvsepa/foundation/date.h"
 #include "orvsepa/platform/iban.h"
 #include "serializers/flat/efci_format.h"
+#include "serializers/flat/record.h"
 
 class EInetOStream;
 
@@ -51,11 +52,13 @@ class EfciWriter {
   bool end_of_line_;
   sRIB account_;
   std::string account_form_;
+  // The names every detail repeats, brought into the CFONB set once.
   Chaine initiating_party_name_;
   Chaine name_;
   Chaine creation_date_;
   std::string repeated_;  // positions 17 to 66 of the header
   int sequence_ = 0;
+  TextFields texts_;
 };
 
 }  // namespace orvsepa::flat::efci

@@ -10,10 +10,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
+#include "serializers/cfonb_characters.h"
 
 namespace orvsepa::flat {
 
@@ -176,6 +178,22 @@ class Record {
   }
 
   std::array<char, Length> bytes_;
+};
+
+// Puts free texts into the fields of records as Record::PutText does, through
+// one buffer reused from text to text instead of a converted text made for
+// each. A writer keeps one for all its records.
+class TextFields {
+ public:
+  template <size_t Length>
+  void Put(Record<Length>& record, Field field, const Chaine& text) {
+    buffer_.clear();
+    orvsepa::serializers::AppendCFONBChars(buffer_, text.View());
+    record.Put(field, buffer_);
+  }
+
+ private:
+  std::string buffer_;
 };
 
 }  // namespace orvsepa::flat
