@@ -44,4 +44,20 @@ TEST(EInetMemoryOStream, ConvertsTextsToItsEncoding) {
             "dit\r\n");
 }
 
+// Past a few megabytes the content grows in larger steps: every byte sent
+// stays, in order, through each growth.
+TEST(EInetMemoryOStream, KeepsEveryByteOfALargeContent) {
+  EInetMemoryOStream stream;
+  std::string expected;
+  for (int i = 0; i < 40000; ++i) {
+    const std::string piece(static_cast<size_t>(1 + i % 997),
+                            static_cast<char>('a' + i % 26));
+    stream.SendRaw(piece);
+    expected += piece;
+  }
+  EXPECT_GT(expected.size(), size_t{16} << 20);
+  EXPECT_EQ(stream.Content().size(), expected.size());
+  EXPECT_TRUE(stream.Content() == expected);
+}
+
 }  // namespace

@@ -20,9 +20,7 @@ class ORVSEPA_EXPORT EInetMemoryOStream : public EInetOStream {
   const std::string& Content() const { return content_; }
 
  protected:
-  void Write(const char* data, size_t size) override {
-    content_.append(data, size);
-  }
+  void Write(const char* data, size_t size) override;
 
  private:
   std::string content_;

@@ -1,0 +1,26 @@
+#include "orvsepa/platform/inet_memory_ostream.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+// From this size on the content grows by four rather than two.
+constexpr size_t kLargeContent = size_t{4} << 20;
+
+}  // namespace
+
+void EInetMemoryOStream::Write(const char* data, size_t size) {
+  // A large content lives in memory of its own, fresh from the system at
+  // each growth, where writing a page for the first time costs more than
+  // copying it: growing by four writes about a third less memory than doubling
+  // for a document of tens of megabytes. What is reserved and not yet written
+  // takes no memory.
+  if (content_.capacity() - content_.size() < size) {
+    const size_t capacity = content_.capacity();
+    const size_t grown =
+        capacity >= kLargeContent ? capacity * 4 : capacity * 2;
+    content_.reserve(std::max(content_.size() + size, grown));
+  }
+  content_.append(data, size);
+}
