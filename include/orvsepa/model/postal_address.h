@@ -9,6 +9,8 @@
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/model/document.h"
+#include "orvsepa/model/sparse_list.h"
+#include "orvsepa/model/sparse_text.h"
 
 // A postal address. It takes one of three forms: structured (town and country,
 // no address line), hybrid (town, country and one or two address lines) or
@@ -90,21 +92,21 @@ class ORVSEPA_EXPORT EPaymentData::CPostalAddress : public IBankingData {
   void ClearAddressLines();
 
  private:
-  Chaine department_;
-  Chaine sub_department_;
+  orvsepa::model::SparseText department_;
+  orvsepa::model::SparseText sub_department_;
   Chaine street_name_;
   Chaine building_number_;
-  Chaine building_name_;
-  Chaine floor_;
-  Chaine post_box_;
-  Chaine room_;
+  orvsepa::model::SparseText building_name_;
+  orvsepa::model::SparseText floor_;
+  orvsepa::model::SparseText post_box_;
+  orvsepa::model::SparseText room_;
   Chaine post_code_;
   Chaine town_name_;
-  Chaine town_location_name_;
-  Chaine district_name_;
-  Chaine country_sub_division_;
+  orvsepa::model::SparseText town_location_name_;
+  orvsepa::model::SparseText district_name_;
+  orvsepa::model::SparseText country_sub_division_;
   Chaine country_;
-  std::vector<Chaine> address_lines_;
+  orvsepa::model::SparseList<Chaine> address_lines_;
 };
 
 #endif  // ORVSEPA_MODEL_POSTAL_ADDRESS_H_

@@ -21,17 +21,28 @@ class SparseList {
       : items_(other.empty()
                    ? nullptr
                    : std::make_unique<std::vector<T>>(*other.items_)) {}
-  SparseList& operator=(const SparseList&) = delete;
+  SparseList& operator=(const SparseList& other) {
+    if (this != &other) {
+      items_ = other.empty() ? nullptr
+                             : std::make_unique<std::vector<T>>(*other.items_);
+    }
+    return *this;
+  }
   ~SparseList() = default;
 
   size_t size() const { return items_ ? items_->size() : 0; }
   bool empty() const { return size() == 0; }
   // REQUIRES: i < size().
   const T& operator[](size_t i) const { return (*items_)[i]; }
+  const T* begin() const { return items_ ? items_->data() : nullptr; }
+  const T* end() const {
+    return items_ ? items_->data() + items_->size() : nullptr;
+  }
   void push_back(const T& value) {
     if (!items_) items_ = std::make_unique<std::vector<T>>();
     items_->push_back(value);
   }
+  void clear() { items_.reset(); }
 
  private:
   std::unique_ptr<std::vector<T>> items_;
