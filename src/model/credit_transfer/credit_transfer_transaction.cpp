@@ -5,6 +5,7 @@
 #include "model/iso_identifiers.h"
 #include "model/kind_support.h"
 #include "model/node_checks.h"
+#include "orvsepa/model/sparse_text.h"
 #include "validation/finding_catalogue.h"
 
 using orvsepa::validation::Report;
@@ -17,9 +18,9 @@ using Transfer = ECreditTransferData::CPaymentInformation::
 
 Transfer::CAmount::CAmount() = default;
 
-Transfer::CAmount::CAmount(const CAmount& other)
-    : IBankingData(other),
-      value_(other.value_ != nullptr ? other.value_->Clone() : nullptr) {}
+Transfer::CAmount::CAmount(const CAmount& other) : IBankingData(other) {
+  Store(other.value_);
+}
 
 Transfer::CAmount::~CAmount() = default;
 
@@ -48,29 +49,43 @@ void orvsepa::model::CheckTransferAmount(const Transfer::CAmount& amount,
 }
 
 const Transfer::CAmountValue* Transfer::CAmount::Value() const {
-  return value_.get();
+  return value_;
 }
 
-void Transfer::CAmount::SetValue(const CAmountValue* value) {
-  value_.reset(value != nullptr ? value->Clone() : nullptr);
-}
+void Transfer::CAmount::SetValue(const CAmountValue* value) { Store(value); }
 
 void Transfer::CAmount::SetInstructedAmount(const ECurrency& value,
                                             const Chaine& currency) {
-  auto amount = std::make_unique<CInstructedAmount>();
-  amount->SetCurrencyCode(currency);
-  amount->SetValue(value);
-  value_ = std::move(amount);
+  instructed_.SetCurrencyCode(currency);
+  instructed_.SetValue(value);
+  value_ = &instructed_;
+  other_.reset();
 }
 
 ECurrency Transfer::CAmount::InstructedAmountValue() const {
-  const auto* amount = dynamic_cast<const CInstructedAmount*>(value_.get());
+  const auto* amount = dynamic_cast<const CInstructedAmount*>(value_);
   return amount != nullptr ? amount->Value() : ECurrency();
 }
 
 Chaine Transfer::CAmount::InstructedAmountCurrency() const {
-  const auto* amount = dynamic_cast<const CInstructedAmount*>(value_.get());
+  const auto* amount = dynamic_cast<const CInstructedAmount*>(value_);
   return amount != nullptr ? amount->CurrencyCode() : Chaine();
+}
+
+void Transfer::CAmount::Store(const CAmountValue* value) {
+  if (value == value_) return;
+  if (value != nullptr && typeid(*value) == typeid(CInstructedAmount)) {
+    // The value may be held here: read it before anything is replaced.
+    const auto& amount = static_cast<const CInstructedAmount&>(*value);
+    SetInstructedAmount(amount.Value(), amount.CurrencyCode());
+    return;
+  }
+  // A kind of the host's keeps its class through Clone(); the clone is taken
+  // before the held value, which value may be, is released.
+  std::unique_ptr<CAmountValue> clone(value != nullptr ? value->Clone()
+                                                       : nullptr);
+  other_ = std::move(clone);
+  value_ = other_.get();
 }
 
 // CCreditor and CUltimateCreditor
@@ -101,18 +116,30 @@ Transfer::CUltimateCreditor::~CUltimateCreditor() = default;
 
 // CCreditTransferTransactionInformation
 
+struct Transfer::CRareParts {
+  CRareParts() = default;
+  CRareParts(const CRareParts& other)
+      : ultimate_debtor(CopyOf(other.ultimate_debtor.get())),
+        ultimate_creditor(CopyOf(other.ultimate_creditor.get())),
+        uetr(other.uetr) {}
+
+  std::unique_ptr<CUltimateDebtor> ultimate_debtor;
+  std::unique_ptr<CUltimateCreditor> ultimate_creditor;
+  orvsepa::model::SparseText uetr;
+};
+
 Transfer::CCreditTransferTransactionInformation() = default;
 
 Transfer::CCreditTransferTransactionInformation(
     const CCreditTransferTransactionInformation& other)
     : CTransactionInformation(other),
-      ultimate_debtor_(CopyOf(other.ultimate_debtor_.get())),
       creditor_agent_(other.creditor_agent_),
       creditor_(other.creditor_),
       creditor_account_(other.creditor_account_),
-      ultimate_creditor_(CopyOf(other.ultimate_creditor_.get())),
       amount_(other.amount_),
-      uetr_(other.uetr_) {}
+      rare_parts_(other.rare_parts_ != nullptr
+                      ? std::make_unique<CRareParts>(*other.rare_parts_)
+                      : nullptr) {}
 
 Transfer::~CCreditTransferTransactionInformation() = default;
 
@@ -147,9 +174,19 @@ void orvsepa::model::CheckTransfer(const Transfer& transfer,
     Report(messages, "CT.UETR.INVALID", context);
 }
 
-const Chaine& Transfer::UETR() const { return uetr_; }
+const Chaine& Transfer::UETR() const {
+  static const Chaine kNone;
+  return rare_parts_ != nullptr ? rare_parts_->uetr.Get() : kNone;
+}
 
-void Transfer::SetUETR(const Chaine& uetr) { uetr_ = uetr; }
+void Transfer::SetUETR(const Chaine& uetr) {
+  if (rare_parts_ != nullptr || !uetr.IsEmpty()) MutableRareParts().uetr = uetr;
+}
+
+Transfer::CRareParts& Transfer::MutableRareParts() {
+  if (rare_parts_ == nullptr) rare_parts_ = std::make_unique<CRareParts>();
+  return *rare_parts_;
+}
 
 ECurrency Transfer::ControlSum() const {
   const CAmountValue* value = amount_.Value();
@@ -165,11 +202,13 @@ Chaine Transfer::ContextName() const { return creditor_.Name(); }
 
 const EPaymentData::CPaymentInformation::CUltimateDebtor*
 Transfer::UltimateDebtor() const {
-  return ultimate_debtor_.get();
+  return rare_parts_ != nullptr ? rare_parts_->ultimate_debtor.get() : nullptr;
 }
 
 void Transfer::SetUltimateDebtor(const CUltimateDebtor* ultimate_debtor) {
-  ultimate_debtor_ = CopyOf(ultimate_debtor);
+  if (rare_parts_ != nullptr || ultimate_debtor != nullptr) {
+    MutableRareParts().ultimate_debtor = CopyOf(ultimate_debtor);
+  }
 }
 
 EPaymentData::CPaymentInformation::CFinancialAgent& Transfer::CreditorAgent() {
@@ -240,11 +279,14 @@ void Transfer::SetCreditorAccount(const EIBAN& iban, const EBIC& bic,
 }
 
 const Transfer::CUltimateCreditor* Transfer::UltimateCreditor() const {
-  return ultimate_creditor_.get();
+  return rare_parts_ != nullptr ? rare_parts_->ultimate_creditor.get()
+                                : nullptr;
 }
 
 void Transfer::SetUltimateCreditor(const CUltimateCreditor* ultimate_creditor) {
-  ultimate_creditor_ = CopyOf(ultimate_creditor);
+  if (rare_parts_ != nullptr || ultimate_creditor != nullptr) {
+    MutableRareParts().ultimate_creditor = CopyOf(ultimate_creditor);
+  }
 }
 
 Transfer::CAmount& Transfer::Amount() { return amount_; }

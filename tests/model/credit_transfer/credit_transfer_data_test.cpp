@@ -507,6 +507,46 @@ TEST(CreditTransferTransaction, AmountMayHoldAValueOfAnotherKind) {
       IsFinding(messages[0], kError, "Montant forfaitaire", "Dupont\\Valeur"));
 }
 
+// A kind of the host's derived from the instructed amount keeps its class.
+class RoundedAmount : public Transfer::CInstructedAmount {
+ public:
+  CAmountValue* Clone() const override { return new RoundedAmount(*this); }
+};
+
+TEST(CreditTransferTransaction, AmountValuesReplaceEachOtherAndCopyAlone) {
+  Transfer transfer;
+  transfer.SetInstructedAmount(ECurrency(5), "EUR");
+
+  const FixedAmount fixed;
+  transfer.Amount().SetValue(&fixed);
+  EXPECT_EQ(transfer.ControlSum(), ECurrency(42));
+  // A value read earlier, given back after another replaced it.
+  Transfer::CInstructedAmount given;
+  given.SetValue(ECurrency(7));
+  given.SetCurrencyCode("CHF");
+  transfer.Amount().SetValue(&given);
+  transfer.Amount().SetValue(transfer.Amount().Value());
+  EXPECT_EQ(transfer.InstructedAmountValue(), ECurrency(7));
+  EXPECT_EQ(transfer.InstructedAmountCurrency(), "CHF");
+  EXPECT_NE(transfer.Amount().Value(), &given);
+
+  RoundedAmount rounded;
+  rounded.SetValue(ECurrency(3));
+  transfer.Amount().SetValue(&rounded);
+  Transfer copy(transfer);
+  transfer.SetInstructedAmount(ECurrency(9), "EUR");
+  EXPECT_NE(dynamic_cast<const RoundedAmount*>(copy.Amount().Value()), nullptr);
+  EXPECT_EQ(copy.InstructedAmountValue(), ECurrency(3));
+  EXPECT_EQ(transfer.InstructedAmountValue(), ECurrency(9));
+
+  const Transfer second_copy(transfer);
+  transfer.Amount().SetValue(nullptr);
+  EXPECT_EQ(transfer.Amount().Value(), nullptr);
+  EXPECT_EQ(transfer.ControlSum(), ECurrency());
+  EXPECT_EQ(second_copy.InstructedAmountValue(), ECurrency(9));
+  EXPECT_EQ(second_copy.InstructedAmountCurrency(), "EUR");
+}
+
 TEST(CreditTransferTransaction, WithoutAmountValueReportsAtItsOwnContext) {
   Transfer transfer = ValidTransfer("Dupont", 10);
   transfer.Amount().SetValue(nullptr);
@@ -572,6 +612,39 @@ TEST(CreditTransferTransaction, CreditorAccountWithBankNameSetsTheAgentName) {
   EXPECT_EQ(transfer.CreditorAccountIdentification(), kOtherCreditorIban);
   EXPECT_EQ(transfer.CreditorAgentBIC(), kDebtorBic);
   EXPECT_EQ(transfer.CreditorAgentName().ToUtf8(), "La Banque Postale");
+}
+
+TEST(CreditTransferTransaction, UltimatePartiesAndUetrAreSetAndClearedApart) {
+  Transfer transfer;
+  transfer.SetUltimateDebtor(nullptr);
+  transfer.SetUETR("");
+  EXPECT_EQ(transfer.UltimateDebtor(), nullptr);
+  EXPECT_EQ(transfer.UltimateCreditor(), nullptr);
+  EXPECT_TRUE(transfer.UETR().IsEmpty());
+
+  EPaymentData::CPaymentInformation::CUltimateDebtor ultimate_debtor;
+  ultimate_debtor.SetName("Holding");
+  transfer.SetUltimateDebtor(&ultimate_debtor);
+  Transfer::CUltimateCreditor ultimate_creditor;
+  ultimate_creditor.SetName("Filiale");
+  transfer.SetUltimateCreditor(&ultimate_creditor);
+  transfer.SetUETR("3f2504e0-4f89-41d3-9a0c-0305e82c3301");
+  const Transfer copy(transfer);
+
+  transfer.SetUltimateDebtor(nullptr);
+  EXPECT_EQ(transfer.UltimateDebtor(), nullptr);
+  ASSERT_NE(transfer.UltimateCreditor(), nullptr);
+  EXPECT_EQ(transfer.UltimateCreditor()->Name(), "Filiale");
+  transfer.SetUETR("");
+  transfer.SetUltimateCreditor(nullptr);
+  EXPECT_TRUE(transfer.UETR().IsEmpty());
+  EXPECT_EQ(transfer.UltimateCreditor(), nullptr);
+
+  ASSERT_NE(copy.UltimateDebtor(), nullptr);
+  EXPECT_EQ(copy.UltimateDebtor()->Name(), "Holding");
+  ASSERT_NE(copy.UltimateCreditor(), nullptr);
+  EXPECT_EQ(copy.UltimateCreditor()->Name(), "Filiale");
+  EXPECT_EQ(copy.UETR(), "3f2504e0-4f89-41d3-9a0c-0305e82c3301");
 }
 
 TEST(CreditTransferTransaction, FindingsComeInTheOrderOfItsParts) {

@@ -11,7 +11,6 @@
 #include "orvsepa/foundation/currency.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/payment_data.h"
-#include "orvsepa/model/sparse_text.h"
 #include "orvsepa/platform/bic.h"
 #include "orvsepa/platform/iban.h"
 
@@ -64,7 +63,15 @@ class ORVSEPA_EXPORT ECreditTransferData::CPaymentInformation::
     Chaine InstructedAmountCurrency() const;
 
    private:
-    std::unique_ptr<CAmountValue> value_;
+    // Makes a copy of value the held value, null clearing it.
+    void Store(const CAmountValue* value);
+
+    // The value: null, or instructed_ when it is an instructed amount of the
+    // library's own class (the usual value, held in place to spare an
+    // allocation per transfer), or other_ for any other kind.
+    const CAmountValue* value_ = nullptr;
+    CInstructedAmount instructed_;
+    std::unique_ptr<CAmountValue> other_;
   };
 
   // The creditor: a name and an optional identification, read as an
@@ -153,13 +160,16 @@ class ORVSEPA_EXPORT ECreditTransferData::CPaymentInformation::
   Chaine ContextName() const override;
 
  private:
-  std::unique_ptr<CUltimateDebtor> ultimate_debtor_;
+  // The parts most transfers leave out (ultimate parties, UETR), together
+  // behind one pointer, null while none is set.
+  struct CRareParts;
+  CRareParts& MutableRareParts();
+
   CFinancialAgent creditor_agent_;
   CCreditor creditor_;
   CAccount creditor_account_;
-  std::unique_ptr<CUltimateCreditor> ultimate_creditor_;
   CAmount amount_;
-  orvsepa::model::SparseText uetr_;
+  std::unique_ptr<CRareParts> rare_parts_;
 };
 
 // The party finally credited, when it is not the creditor itself.
