@@ -16,6 +16,23 @@ Chaine QualifiedName(std::string_view expanded) {
   return XmlText(name);
 }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+  });
+}
+
+// Whether the UTF-8 text gives held: an element taken back often holds the
+// text of the element of the same place in the tree before, which is then
+// kept rather than converted and copied again.
+bool IsSameText(const Chaine& held, std::string_view utf8) {
+  return held.View() == utf8 && IsAscii(utf8);
+}
+
+void SetText(Chaine& held, std::string_view utf8) {
+  if (!IsSameText(held, utf8)) held = XmlText(utf8);
+}
+
 }  // namespace
 
 XmlTreeAssembler::XmlTreeAssembler(std::deque<Chaine>& namespaces)
@@ -64,7 +81,7 @@ std::unique_ptr<EXMLElement> XmlTreeAssembler::NewElement(
   }
   std::unique_ptr<EXMLElement> element = std::move(spare_.back());
   spare_.pop_back();
-  element->name_ = XmlText(local);
+  SetText(element->name_, local);
   element->namespace_uri_ = namespace_uri != nullptr
                                 ? namespace_uri
                                 : &EXMLElement::EmptyElement().NamespaceURI();
@@ -127,7 +144,9 @@ void XmlTreeAssembler::EndElement() {
   if (open_count_ == 0) return;
   const Open& open = open_[--open_count_];
   EXMLElement& element = *open.element;
-  element.value_ = EVariant(XmlText(open.text));
+  if (!IsSameText(element.value_.AsChaine(), open.text)) {
+    element.value_ = EVariant(XmlText(open.text));
+  }
 
   GroupChildren(element);
 }
