@@ -213,9 +213,13 @@ bool ReadShortDate(std::string_view field_text, Field field,
 
 EIBAN AccountFromRib(std::string_view bank_code, std::string_view branch_code,
                      std::string_view account_number) {
-  CRIB rib{Chaine(bank_code), Chaine(branch_code), Chaine(account_number)};
-  // The key given, so that the IBAN need not copy the parts to compute it.
-  rib.SetCle(rib.ExpectedKey());
+  // The parts moved in rather than copied, and the key given, so that the
+  // IBAN need not copy the parts to compute it.
+  CRIB rib;
+  rib.agence = Chaine(bank_code);
+  rib.guichet = Chaine(branch_code);
+  rib.compte = Chaine(account_number);
+  rib.cle = rib.ExpectedKey();
   return EIBAN(rib);
 }
 

@@ -1,6 +1,9 @@
 #include "serializers/flat/long_file_reader.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <string_view>
 
 #include "serializers/flat/flat_reading.h"
 
@@ -12,6 +15,26 @@ using Records = RecordStream<kLongRecordLength>;
 constexpr const char* kAfterHeaderCodes =
     "\"04\" ou \"09\" (d\xE9tail ou total)";
 constexpr const char* kAfterTotal = "la fin du fichier";
+
+// A number as printf "%06u" writes it: six digits at least, zeros in front.
+class SequenceText {
+ public:
+  explicit SequenceText(unsigned int number) {
+    char digits[16];
+    char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    const auto count = static_cast<size_t>(end - digits);
+    const size_t zeros = count < kWidth ? kWidth - count : 0;
+    std::fill(text_, text_ + zeros, '0');
+    std::copy(digits, end, text_ + zeros);
+    length_ = zeros + count;
+  }
+  std::string_view View() const { return std::string_view(text_, length_); }
+
+ private:
+  static constexpr size_t kWidth = 6;
+  char text_[16];
+  size_t length_;
+};
 
 // Reads the records of one file and keeps the reason of the first fault.
 class LongFileReader {
@@ -54,9 +77,8 @@ class LongFileReader {
 
   // The record holds its own sequence number.
   bool IsInTurn(const LongRecord& record) {
-    char expected[16];
-    std::snprintf(expected, sizeof expected, "%06u", records_.Number());
-    if (!record.Holds(layout_.sequence_number, expected))
+    if (!record.Holds(layout_.sequence_number,
+                      SequenceText(records_.Number()).View()))
       return Fail(reason::SequenceDiffers(records_.Number(),
                                           record.Get(layout_.sequence_number)));
     return true;
