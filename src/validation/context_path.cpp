@@ -1,6 +1,27 @@
 #include "validation/context_path.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace orvsepa::validation {
+namespace {
+
+// True when a segment of path (between backslashes) is "." or "..", which
+// Chaine::CombinePath resolves.
+bool HasDotSegment(std::string_view path) {
+  size_t start = 0;
+  for (size_t i = 0; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '\\') {
+      const std::string_view segment = path.substr(start, i - start);
+      if (segment == "." || segment == "..") return true;
+      start = i + 1;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 ContextPath::ContextPath(const ContextPath& parent, const Chaine& name,
                          const char* word, size_t index)
@@ -14,9 +35,46 @@ ContextPath::ContextPath(const ContextPath& parent, const Chaine& name,
   }
 }
 
+// Joined in one text when every join only appends its segment and the result
+// has no dot segment: each step of Chaine::CombinePath would then have
+// appended it too, and its resolution of dots left each step as it was. Any
+// other path is joined step by step.
 Chaine ContextPath::Text() const {
   if (parent_ == nullptr) return *root_;
+  std::string joined;
+  if (AppendTo(joined) && !HasDotSegment(joined))
+    return Chaine(std::move(joined));
   return parent_->Text().CombinePath(Segment());
+}
+
+bool ContextPath::AppendTo(std::string& text) const {
+  if (parent_ == nullptr) {
+    text.append(root_->View());
+    return true;
+  }
+  if (!parent_->AppendTo(text)) return false;
+  std::string formatted;
+  std::string_view segment;
+  if (indexed_) {
+    formatted = Segment().str();
+    segment = formatted;
+  } else if (word_ != nullptr) {
+    segment = word_;
+  } else {
+    segment = root_->View();
+  }
+  // An empty segment leaves the path as it is.
+  if (segment.empty()) return true;
+  // A segment that replaces the path or joins its root ("C:\...", "\\...",
+  // "\...") is left to CombinePath, as any drive-like "X:" start.
+  if (segment[0] == '\\' || (segment.size() >= 2 && segment[1] == ':'))
+    return false;
+  if (!text.empty()) {
+    const char last = text.back();
+    if (last != '\\' && last != '/' && last != ':') text += '\\';
+  }
+  text.append(segment);
+  return true;
 }
 
 Chaine ContextPath::Segment() const {

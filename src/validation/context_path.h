@@ -5,6 +5,7 @@
 #define ORVSEPA_SRC_VALIDATION_CONTEXT_PATH_H_
 
 #include <cstddef>
+#include <string>
 
 #include "orvsepa/foundation/chaine.h"
 
@@ -49,6 +50,9 @@ class ContextPath {
   Chaine Text() const;
 
  private:
+  // Appends the path's text to text when every join of it only appends its
+  // segment; false, text being unusable, otherwise.
+  bool AppendTo(std::string& text) const;
   Chaine Segment() const;
 
   const ContextPath* parent_ = nullptr;

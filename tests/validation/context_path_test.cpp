@@ -31,6 +31,11 @@ TEST(ContextPath, TextIsTheJoinOfItsSegments) {
        "Banque du cr\xE9"
        "diteur"},
       {"Export/SEPA/", "Nom", ""},
+      {"Export\\..\\SEPA", "Nom", "Adresse"},
+      {"Export SEPA", "X:", "Nom"},
+      {"Export SEPA", "Nom:", "a:b"},
+      {"Export SEPA", "Nom\\", "..\\Autre"},
+      {"", "", ".."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
