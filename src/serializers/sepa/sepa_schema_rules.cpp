@@ -7,6 +7,7 @@
 #include "orvsepa/model/scheme_name.h"
 #include "orvsepa/model/transaction_information.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
+#include "serializers/sepa/sepa_written_length.h"
 #include "validation/finding_catalogue.h"
 
 using orvsepa::validation::ContextPath;
@@ -107,19 +108,17 @@ const WrittenText kNameText = {kMax140, true, "SEPA.NAME.NOTHING_LEFT",
 void CheckWrittenText(const Chaine& text, const WrittenText& field,
                       EMessages& messages, const ContextPath& context) {
   if (text.IsEmpty()) return;
-  // The conversion writes each accepted character as one character and only
-  // shortens runs of spaces: a text of them keeps something, and fits written
-  // when it fits as held. Most texts are of them, and need no conversion.
-  if (EPaymentSerializerTools::IsSEPAAcceptedChars(text) &&
-      (text.Length() <= field.max_length || field.held_text_bounded))
-    return;
-  const Chaine written = EPaymentSerializerTools::ToSEPAChars(text);
-  if (written.IsEmpty()) {
+  // Most texts are judged by the bound alone, without being converted.
+  const size_t bound = WrittenLengthBound(text);
+  if (bound == 0) {
     Report(messages, field.nothing_left, context);
-  } else if (written.Length() > field.max_length &&
-             !(field.held_text_bounded && text.Length() > field.max_length)) {
-    Report(messages, field.too_long, context);
+    return;
   }
+  if (bound <= field.max_length) return;
+  // A held text beyond the bound has its own finding.
+  if (field.held_text_bounded && text.Length() > field.max_length) return;
+  if (EPaymentSerializerTools::ToSEPAChars(text).Length() > field.max_length)
+    Report(messages, field.too_long, context);
 }
 
 void CheckHasBlocks(const EPaymentData& data, EMessages& messages,

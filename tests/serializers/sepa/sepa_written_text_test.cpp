@@ -1,12 +1,14 @@
-// A text is judged as the writer writes it: texts of accepted characters are
-// judged without converting them, which holds only while the conversion
-// writes each accepted character as one character.
+// A text is judged as the writer writes it, most texts by a bound on their
+// converted length, which holds only while the conversion writes each byte as
+// it writes it alone but for runs of spaces.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "orvsepa/serializers/payment_serializer_tools.h"
 #include "serializers/sepa/sepa_schema_rules.h"
+#include "serializers/sepa/sepa_written_length.h"
 #include "validation/context_path.h"
 
 namespace {
@@ -14,13 +16,21 @@ namespace {
 using orvsepa::sepa::EMessages;
 using orvsepa::validation::ContextPath;
 
-TEST(SepaWrittenText, EveryAcceptedCharacterIsWrittenAsOne) {
-  for (int byte = 1; byte < 256; ++byte) {
-    const char c = static_cast<char>(byte);
-    const Chaine text(&c, 1);
-    if (!EPaymentSerializerTools::IsSEPAAcceptedChars(text)) continue;
-    SCOPED_TRACE(byte);
-    EXPECT_EQ(EPaymentSerializerTools::ToSEPAChars(text).Length(), 1u);
+TEST(SepaWrittenText, TheBoundHoldsTheConvertedLength) {
+  // Spaces, apostrophes, spelled, dropped and accented bytes among letters.
+  const std::string bytes = "AZaz09 '' \x8C\x80\x81\xE9\xC6\xDF&.-/?:(),+";
+  std::mt19937 random(20240615);
+  std::uniform_int_distribution<size_t> pick(0, bytes.size() - 1);
+  std::uniform_int_distribution<size_t> length(1, 12);
+  for (int i = 0; i < 2000; ++i) {
+    std::string text;
+    for (size_t n = length(random); n > 0; --n) text += bytes[pick(random)];
+    SCOPED_TRACE(text);
+    const size_t written =
+        EPaymentSerializerTools::ToSEPAChars(Chaine(text)).Length();
+    const size_t bound = orvsepa::sepa::WrittenLengthBound(Chaine(text));
+    EXPECT_GE(bound, written);
+    EXPECT_EQ(bound == 0, written == 0);
   }
 }
 
