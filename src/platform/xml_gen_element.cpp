@@ -37,14 +37,14 @@ EXMLGenElement& EXMLGenElement::Child(std::string_view name, bool new_child,
 }
 
 void EXMLGenElement::WriteLeaf(std::string_view name, std::string_view value,
-                               bool new_child) {
+                               bool new_child, bool plain_value) {
   if (!new_child && open_child_ != nullptr &&
       open_child_->written_name_ == name) {
     open_child_->value_ = Chaine(value);
     return;
   }
   CloseOpenChild();
-  output_->AppendLeaf(depth_ + 1, name, value);
+  output_->AppendLeaf(depth_ + 1, name, value, plain_value);
   output_->SendFullChunks();
 }
 
@@ -108,9 +108,13 @@ void EXMLGenElement::Reset(std::string_view name, NameKind kind) {
 }
 
 void EXMLGenElement::WriteStartTag(bool empty) {
-  output_->Indent(depth_);
-  output_->Append('<');
-  WriteName();
+  const bool plain = name_kind_ == NameKind::kStatic;
+  if (attribute_count_ == 0) {
+    output_->AppendStartTag(depth_, written_name_, plain, empty);
+    start_written_ = true;
+    return;
+  }
+  output_->AppendTagOpening(depth_, written_name_, plain);
   for (size_t i = 0; i < attribute_count_; ++i) {
     output_->Append(' ');
     output_->AppendName(attributes_[i].first.View());
@@ -120,13 +124,6 @@ void EXMLGenElement::WriteStartTag(bool empty) {
   }
   output_->Append(empty ? "/>" : ">");
   start_written_ = true;
-}
-
-void EXMLGenElement::WriteName() {
-  if (name_kind_ == NameKind::kStatic)
-    output_->Append(written_name_);
-  else
-    output_->AppendName(written_name_);
 }
 
 void EXMLGenElement::Finish() {
@@ -141,18 +138,17 @@ void EXMLGenElement::Finish() {
   if (start_written_) {
     // Layout white space would become part of a value that follows the
     // children.
-    if (value_.IsEmpty()) output_->Indent(depth_);
-    output_->AppendTextAfterChildren(value_.View());
+    const bool indented = value_.IsEmpty();
+    if (!indented) output_->AppendTextAfterChildren(value_.View());
+    output_->AppendEndTag(indented, depth_, written_name_,
+                          name_kind_ == NameKind::kStatic);
   } else if (value_.IsEmpty()) {
     WriteStartTag(true);
-    output_->SendFullChunks();
-    return;
   } else {
     WriteStartTag(false);
     output_->AppendText(value_.View());
+    output_->AppendEndTag(false, depth_, written_name_,
+                          name_kind_ == NameKind::kStatic);
   }
-  output_->Append("</");
-  WriteName();
-  output_->Append('>');
   output_->SendFullChunks();
 }

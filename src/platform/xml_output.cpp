@@ -82,6 +82,40 @@ char* WriteEscaped(char* out, std::string_view text, const EscapeTable& table) {
   return out;
 }
 
+// Copies bytes to out and returns where they end. Names and values are a few
+// bytes long: two overlapping copies of a fixed size cost less than a call.
+char* CopyBytes(char* out, std::string_view bytes) {
+  const size_t size = bytes.size();
+  const char* from = bytes.data();
+  if (size >= 8 && size <= 16) {
+    std::memcpy(out, from, 8);
+    std::memcpy(out + size - 8, from + size - 8, 8);
+  } else if (size >= 4 && size < 8) {
+    std::memcpy(out, from, 4);
+    std::memcpy(out + size - 4, from + size - 4, 4);
+  } else if (size < 4) {
+    for (size_t i = 0; i < size; ++i) out[i] = from[i];
+  } else {
+    std::memcpy(out, from, size);
+  }
+  return out + size;
+}
+
+// A line end and the indentation of the deepest usual element, copied whole
+// so that the copy has a fixed size; deeper elements add the rest.
+constexpr size_t kLineStartSize =
+    EInetOStream::kEndOfLine.size() +
+    XmlOutput::kIndentedDepth * XmlOutput::kIndentation.size();
+constexpr std::array<char, kLineStartSize> LineStart() {
+  std::array<char, kLineStartSize> text{};
+  size_t at = 0;
+  for (const char c : EInetOStream::kEndOfLine) text[at++] = c;
+  while (at < kLineStartSize) text[at++] = ' ';
+  return text;
+}
+constexpr std::array<char, kLineStartSize> kLineStart = LineStart();
+static_assert(XmlOutput::kIndentation == "  ");
+
 const EscapeTable& TextTable() {
   static const EscapeTable table = MakeTable(false);
   return table;
@@ -116,25 +150,75 @@ EXMLGenElement& XmlOutput::ElementAt(unsigned depth) {
   return *pool_[depth - 1];
 }
 
+size_t XmlOutput::IndentationRoom(unsigned depth) {
+  return kLineStartSize + depth * kIndentation.size();
+}
+
+char* XmlOutput::WriteIndentation(char* out, unsigned depth) {
+  const unsigned first = depth < kIndentedDepth ? depth : kIndentedDepth;
+  std::memcpy(out, kLineStart.data(), kLineStartSize);
+  out += EInetOStream::kEndOfLine.size() + first * kIndentation.size();
+  for (unsigned i = first; i < depth; ++i) out = CopyBytes(out, kIndentation);
+  return out;
+}
+
+char* XmlOutput::WriteName(char* out, std::string_view name, bool plain) const {
+  return plain ? CopyBytes(out, name) : WriteEscaped(out, name, TextTable());
+}
+
+void XmlOutput::AppendTagOpening(unsigned depth, std::string_view name,
+                                 bool plain_name) {
+  char* out =
+      Room(IndentationRoom(depth) + 1 + kLongestReplacement * name.size());
+  if (layout_) out = WriteIndentation(out, depth);
+  *out++ = '<';
+  out = WriteName(out, name, plain_name);
+  size_ = static_cast<size_t>(out - buffer_.get());
+}
+
+void XmlOutput::AppendStartTag(unsigned depth, std::string_view name,
+                               bool plain_name, bool empty) {
+  char* out =
+      Room(IndentationRoom(depth) + 3 + kLongestReplacement * name.size());
+  if (layout_) out = WriteIndentation(out, depth);
+  *out++ = '<';
+  out = WriteName(out, name, plain_name);
+  if (empty) *out++ = '/';
+  *out++ = '>';
+  size_ = static_cast<size_t>(out - buffer_.get());
+}
+
+void XmlOutput::AppendEndTag(bool indented, unsigned depth,
+                             std::string_view name, bool plain_name) {
+  char* out =
+      Room(IndentationRoom(depth) + 3 + kLongestReplacement * name.size());
+  if (layout_ && indented) out = WriteIndentation(out, depth);
+  *out++ = '<';
+  *out++ = '/';
+  out = WriteName(out, name, plain_name);
+  *out++ = '>';
+  size_ = static_cast<size_t>(out - buffer_.get());
+}
+
 void XmlOutput::AppendLeaf(unsigned depth, std::string_view name,
-                           std::string_view value) {
+                           std::string_view value, bool plain_value) {
   // The indentation, "<name>", the value at its longest and "</name>".
-  const size_t longest = EInetOStream::kEndOfLine.size() +
-                         depth * kIndentation.size() + 2 * name.size() + 5 +
+  const size_t longest = IndentationRoom(depth) + 2 * name.size() + 5 +
                          kLongestReplacement * value.size();
   char* out = Room(longest);
   if (layout_) out = WriteIndentation(out, depth);
   *out++ = '<';
-  out = std::copy(name.begin(), name.end(), out);
+  out = CopyBytes(out, name);
   if (value.empty()) {
     *out++ = '/';
     *out++ = '>';
   } else {
     *out++ = '>';
-    out = WriteEscaped(out, value, TextTable());
+    out = plain_value ? CopyBytes(out, value)
+                      : WriteEscaped(out, value, TextTable());
     *out++ = '<';
     *out++ = '/';
-    out = std::copy(name.begin(), name.end(), out);
+    out = CopyBytes(out, name);
     *out++ = '>';
   }
   size_ = static_cast<size_t>(out - buffer_.get());
@@ -165,26 +249,8 @@ void XmlOutput::AppendAttributeValue(std::string_view value) {
                               buffer_.get());
 }
 
-char* XmlOutput::WriteIndentation(char* out, unsigned depth) const {
-  // A line end followed by the indentation of the deepest usual element, of
-  // which one copy takes the start; deeper elements add the rest.
-  static const std::string kLineStart = [] {
-    std::string text(EInetOStream::kEndOfLine);
-    for (unsigned i = 0; i < kIndentedDepth; ++i) text += kIndentation;
-    return text;
-  }();
-  const unsigned first = depth < kIndentedDepth ? depth : kIndentedDepth;
-  const size_t length =
-      EInetOStream::kEndOfLine.size() + first * kIndentation.size();
-  out = std::copy_n(kLineStart.data(), length, out);
-  for (unsigned i = first; i < depth; ++i)
-    out = std::copy(kIndentation.begin(), kIndentation.end(), out);
-  return out;
-}
-
 void XmlOutput::AppendIndentation(unsigned depth) {
-  char* out =
-      Room(EInetOStream::kEndOfLine.size() + depth * kIndentation.size());
+  char* out = Room(IndentationRoom(depth));
   size_ = static_cast<size_t>(WriteIndentation(out, depth) - buffer_.get());
 }
 

@@ -38,15 +38,21 @@ class XmlOutput {
                                   std::string_view name) {
     return parent.Child(name, true, EXMLGenElement::NameKind::kStatic);
   }
+  // How a value is written: escaped as every Windows-1252 text, or as it is,
+  // for a value known to hold only ASCII characters that need no escaping
+  // (neither control characters nor & < > ").
+  enum class ValueKind { kEscaped, kPlain };
   // parent[name] <<= value, and parent.Add(name) <<= value, for a child that
   // gets no attribute, child or other value: written at once.
   static void Leaf(EXMLGenElement& parent, std::string_view name,
-                   std::string_view value) {
-    parent.WriteLeaf(name, value, false);
+                   std::string_view value,
+                   ValueKind kind = ValueKind::kEscaped) {
+    parent.WriteLeaf(name, value, false, kind == ValueKind::kPlain);
   }
   static void NewLeaf(EXMLGenElement& parent, std::string_view name,
-                      std::string_view value) {
-    parent.WriteLeaf(name, value, true);
+                      std::string_view value,
+                      ValueKind kind = ValueKind::kEscaped) {
+    parent.WriteLeaf(name, value, true, kind == ValueKind::kPlain);
   }
   // A buffer that callers build a value in before they write it, so that the
   // values of a document reuse one allocation.
@@ -87,10 +93,18 @@ class XmlOutput {
   void Indent(unsigned depth) {
     if (layout_) AppendIndentation(depth);
   }
-  // A whole element at depth with the text value, empty when the value is.
-  // REQUIRES: name is plain ASCII.
-  void AppendLeaf(unsigned depth, std::string_view name,
-                  std::string_view value);
+  // Tags at depth, indented; the name escaped unless plain. A start tag,
+  // empty or not; the opening of a start tag ("<name") that attributes
+  // follow; an end tag, indented only when asked.
+  void AppendStartTag(unsigned depth, std::string_view name, bool plain_name,
+                      bool empty);
+  void AppendTagOpening(unsigned depth, std::string_view name, bool plain_name);
+  void AppendEndTag(bool indented, unsigned depth, std::string_view name,
+                    bool plain_name);
+  // A whole element at depth with the text value, empty when the value is,
+  // the value written as it is when plain. REQUIRES: name is plain ASCII.
+  void AppendLeaf(unsigned depth, std::string_view name, std::string_view value,
+                  bool plain_value);
   // The line end that closes the document; nothing without layout.
   void EndLine() {
     if (layout_) Append(EInetOStream::kEndOfLine);
@@ -110,8 +124,14 @@ class XmlOutput {
     return buffer_.get() + size_;
   }
   void Grow(size_t size);
-  // Where the line end and indentation of depth end, written from out.
-  char* WriteIndentation(char* out, unsigned depth) const;
+  // The room the line end and indentation of depth take at most.
+  static size_t IndentationRoom(unsigned depth);
+  // Where the line end and indentation of depth end, written from out, which
+  // has IndentationRoom(depth) bytes.
+  static char* WriteIndentation(char* out, unsigned depth);
+  // Where "<name" or "</name" ends, written from out, with the room the name
+  // takes escaped.
+  char* WriteName(char* out, std::string_view name, bool plain) const;
   void AppendIndentation(unsigned depth);
 
   EInetOStream* stream_;

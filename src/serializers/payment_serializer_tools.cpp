@@ -165,6 +165,23 @@ constexpr ByteMap kCfonbMap = CfonbMap();
 
 static_assert(kSepaMap[0xE9] == 'e' && kSepaMap[0xDF] == kSpelled &&
               kSepaMap['\''] == ' ' && kSepaMap[0x80] == kDrop);
+// The SEPA writers put converted texts into their XML as they are: every
+// byte the conversion gives is printable ASCII that XML does not escape.
+constexpr bool WritesAsIs(unsigned char c) {
+  return c >= 0x20 && c < 0x80 && c != '&' && c != '<' && c != '>' && c != '"';
+}
+constexpr bool SepaConversionWritesAsIs() {
+  for (unsigned b = 0; b < 256; ++b) {
+    const unsigned char mapped = kSepaMap[b];
+    if (mapped != kDrop && mapped != kSpelled && !WritesAsIs(mapped))
+      return false;
+    for (const char c : kSepaSpellings[b])
+      if (!WritesAsIs(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+static_assert(SepaConversionWritesAsIs());
+
 static_assert(kCfonbMap['a'] == 'A' && kCfonbMap[','] == '.' &&
               kCfonbMap['?'] == kDrop);
 

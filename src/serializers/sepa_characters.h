@@ -9,7 +9,8 @@
 namespace orvsepa::serializers {
 
 // Appends text brought into the SEPA set to out: the bytes
-// EPaymentSerializerTools::ToSEPAChars gives for it.
+// EPaymentSerializerTools::ToSEPAChars gives for it, all printable ASCII that
+// XML writes as it is.
 void AppendSEPAChars(std::string& out, std::string_view text);
 
 }  // namespace orvsepa::serializers

@@ -70,16 +70,16 @@ class ORVSEPA_EXPORT EXMLGenElement {
   // reach them through XmlOutput with names of the static kind.
   EXMLGenElement& Child(std::string_view name, bool new_child, NameKind kind);
   // As Child with the text value set, when the child gets no attribute, child
-  // or other value: written at once, without an element object. REQUIRES: a
-  // name of the static kind.
-  void WriteLeaf(std::string_view name, std::string_view value, bool new_child);
+  // or other value: written at once, without an element object; a plain value
+  // is one with nothing to escape. REQUIRES: a name of the static kind.
+  void WriteLeaf(std::string_view name, std::string_view value, bool new_child,
+                 bool plain_value);
 
   // Finishes the open child, or writes the start tag before the first one.
   void CloseOpenChild();
   EXMLGenElement& StartChild(std::string_view name, NameKind kind);
   void Reset(std::string_view name, NameKind kind);
   void WriteStartTag(bool empty);
-  void WriteName();
 
   orvsepa::XmlOutput* output_;
   unsigned depth_;

@@ -25,6 +25,8 @@ using EOther = EPaymentData::CIdentification::COtherIdentification;
 constexpr const char kSchemaInstanceNamespace[] =
     "http://www.w3.org/2001/XMLSchema-instance";
 constexpr const char kNotProvided[] = "NOTPROVIDED";
+// Texts brought into the SEPA set need no escaping.
+constexpr XmlOutput::ValueKind kConverted = XmlOutput::ValueKind::kPlain;
 
 // The document is finished, and its rest written, when it goes out of scope.
 void WriteRoot(EInetOStream& stream, bool layout, bool utf8_in_header,
@@ -150,7 +152,7 @@ void WriteRemittance(const ETransaction::CRemittanceInformation& remittance,
     serializers::AppendSEPAChars(written, text->Data().View());
     if (written.empty()) continue;
     if (element == nullptr) element = &Child(parent, "RmtInf");
-    XmlOutput::NewLeaf(*element, "Ustrd", written);
+    XmlOutput::NewLeaf(*element, "Ustrd", written, kConverted);
   }
   for (unsigned int i = 0; i < remittance.InformationCount(); ++i) {
     const auto* reference =
@@ -202,19 +204,19 @@ const std::string& SepaText(EXMLGenElement& parent, const Chaine& text) {
 
 void WriteText(EXMLGenElement& parent, std::string_view name,
                const Chaine& text) {
-  XmlOutput::Leaf(parent, name, SepaText(parent, text));
+  XmlOutput::Leaf(parent, name, SepaText(parent, text), kConverted);
 }
 
 void WriteOptionalText(EXMLGenElement& parent, std::string_view name,
                        const Chaine& text) {
   const std::string& written = SepaText(parent, text);
-  if (!written.empty()) XmlOutput::Leaf(parent, name, written);
+  if (!written.empty()) XmlOutput::Leaf(parent, name, written, kConverted);
 }
 
 void AddOptionalText(EXMLGenElement& parent, std::string_view name,
                      const Chaine& text) {
   const std::string& written = SepaText(parent, text);
-  if (!written.empty()) XmlOutput::NewLeaf(parent, name, written);
+  if (!written.empty()) XmlOutput::NewLeaf(parent, name, written, kConverted);
 }
 
 Chaine AmountText(const ECurrency& amount) { return amount.ToText(2, 34, "."); }
