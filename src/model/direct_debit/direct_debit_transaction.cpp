@@ -8,6 +8,16 @@ using orvsepa::model::CopyOf;
 using Debit =
     EDirectDebitData::CPaymentInformation::CDirectDebitTransactionInformation;
 
+struct Debit::CUltimateParties {
+  CUltimateParties() = default;
+  CUltimateParties(const CUltimateParties& other)
+      : creditor(CopyOf(other.creditor.get())),
+        debtor(CopyOf(other.debtor.get())) {}
+
+  std::unique_ptr<CUltimateCreditor> creditor;
+  std::unique_ptr<CUltimateDebtor> debtor;
+};
+
 Debit::CDirectDebitTransactionInformation() = default;
 
 Debit::CDirectDebitTransactionInformation(
@@ -15,8 +25,10 @@ Debit::CDirectDebitTransactionInformation(
     : CTransactionInformation(other),
       instructed_amount_(other.instructed_amount_),
       direct_debit_transaction_(CopyOf(other.direct_debit_transaction_.get())),
-      ultimate_creditor_(CopyOf(other.ultimate_creditor_.get())),
-      ultimate_debtor_(CopyOf(other.ultimate_debtor_.get())),
+      ultimate_parties_(
+          other.ultimate_parties_ != nullptr
+              ? std::make_unique<CUltimateParties>(*other.ultimate_parties_)
+              : nullptr),
       debtor_account_(other.debtor_account_),
       debtor_agent_(other.debtor_agent_),
       debtor_(other.debtor_) {}
@@ -116,20 +128,33 @@ BDate Debit::MandateDateOfSignature() const {
 
 const EDirectDebitData::CPaymentInformation::CUltimateCreditor*
 Debit::UltimateCreditor() const {
-  return ultimate_creditor_.get();
+  return ultimate_parties_ != nullptr ? ultimate_parties_->creditor.get()
+                                      : nullptr;
 }
 
 void Debit::SetUltimateCreditor(const CUltimateCreditor* ultimate_creditor) {
-  ultimate_creditor_ = CopyOf(ultimate_creditor);
+  if (ultimate_parties_ != nullptr || ultimate_creditor != nullptr) {
+    MutableUltimateParties().creditor = CopyOf(ultimate_creditor);
+  }
 }
 
 const EPaymentData::CPaymentInformation::CUltimateDebtor*
 Debit::UltimateDebtor() const {
-  return ultimate_debtor_.get();
+  return ultimate_parties_ != nullptr ? ultimate_parties_->debtor.get()
+                                      : nullptr;
 }
 
 void Debit::SetUltimateDebtor(const CUltimateDebtor* ultimate_debtor) {
-  ultimate_debtor_ = CopyOf(ultimate_debtor);
+  if (ultimate_parties_ != nullptr || ultimate_debtor != nullptr) {
+    MutableUltimateParties().debtor = CopyOf(ultimate_debtor);
+  }
+}
+
+Debit::CUltimateParties& Debit::MutableUltimateParties() {
+  if (ultimate_parties_ == nullptr) {
+    ultimate_parties_ = std::make_unique<CUltimateParties>();
+  }
+  return *ultimate_parties_;
 }
 
 EDirectDebitData::CPaymentInformation::CDebtorAccount& Debit::DebtorAccount() {

@@ -236,6 +236,33 @@ TEST(DirectDebitTransactionInformation, UltimatePartiesAreChecked) {
             }));
 }
 
+TEST(DirectDebitTransactionInformation, UltimatePartiesAreSetAndClearedApart) {
+  Debit debit = ValidDebit("Martin");
+  debit.SetUltimateCreditor(nullptr);
+  EXPECT_EQ(debit.UltimateCreditor(), nullptr);
+  EXPECT_EQ(debit.UltimateDebtor(), nullptr);
+
+  EPaymentData::CPaymentInformation::CUltimateDebtor payer;
+  payer.SetName("Payeur");
+  debit.SetUltimateDebtor(&payer);
+  Block::CUltimateCreditor beneficiary;
+  beneficiary.SetName("Beneficiaire");
+  debit.SetUltimateCreditor(&beneficiary);
+  const Debit copy(debit);
+
+  debit.SetUltimateCreditor(nullptr);
+  EXPECT_EQ(debit.UltimateCreditor(), nullptr);
+  ASSERT_NE(debit.UltimateDebtor(), nullptr);
+  EXPECT_EQ(debit.UltimateDebtor()->Name(), "Payeur");
+  debit.SetUltimateDebtor(nullptr);
+  EXPECT_EQ(debit.UltimateDebtor(), nullptr);
+
+  ASSERT_NE(copy.UltimateCreditor(), nullptr);
+  EXPECT_EQ(copy.UltimateCreditor()->Name(), "Beneficiaire");
+  ASSERT_NE(copy.UltimateDebtor(), nullptr);
+  EXPECT_EQ(copy.UltimateDebtor()->Name(), "Payeur");
+}
+
 TEST(DirectDebitTransactionInformation, BlockNamesItAfterItsDebtor) {
   const struct {
     const char* debtor;

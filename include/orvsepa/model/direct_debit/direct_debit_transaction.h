@@ -112,10 +112,14 @@ class ORVSEPA_EXPORT
   Chaine ContextName() const override;
 
  private:
+  // The ultimate parties, which most debits leave out, together behind one
+  // pointer, null while neither is set.
+  struct CUltimateParties;
+  CUltimateParties& MutableUltimateParties();
+
   CInstructedAmount instructed_amount_;
   std::unique_ptr<CDirectDebitTransaction> direct_debit_transaction_;
-  std::unique_ptr<CUltimateCreditor> ultimate_creditor_;
-  std::unique_ptr<CUltimateDebtor> ultimate_debtor_;
+  std::unique_ptr<CUltimateParties> ultimate_parties_;
   CDebtorAccount debtor_account_;
   CFinancialAgent debtor_agent_;
   EPaymentData::CPaymentInformation::CDebtor debtor_;
