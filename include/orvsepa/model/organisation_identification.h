@@ -12,6 +12,9 @@
 
 // An organisation identification. The model sets no rule on the name or the
 // BIC: it validates the legal entity identifier and the other identification.
+//
+// The layout of this class changes between versions of the library: a host
+// built against one version is rebuilt for another.
 class ORVSEPA_EXPORT EPaymentData::COrganisationIdentification
     : public CIdentification {
  public:

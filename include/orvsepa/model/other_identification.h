@@ -14,6 +14,9 @@
 // An identifier, its issuer and the name of its scheme, which it owns
 // (SetSchemeName() stores a Clone(), a copy clones it). Copied by its copy
 // constructor.
+//
+// The layout of this class changes between versions of the library: a host
+// built against one version is rebuilt for another.
 class ORVSEPA_EXPORT EPaymentData::CIdentification::COtherIdentification
     : public IBankingData {
  public:

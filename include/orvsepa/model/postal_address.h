@@ -25,6 +25,9 @@
 //   address.SetTownName("Paris");
 //   address.SetCountry("FR");
 //   debtor.SetPostalAddress(&address);
+//
+// The layout of this class changes between versions of the library: a host
+// built against one version is rebuilt for another.
 class ORVSEPA_EXPORT EPaymentData::CPostalAddress : public IBankingData {
  public:
   enum AddressForm : int32_t {

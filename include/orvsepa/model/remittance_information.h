@@ -15,6 +15,9 @@
 // The remittance information of a transaction: a list of informations of any
 // kind, which it owns (Add() stores a Clone(), a copy clones each). The files
 // take exactly one.
+//
+// The layout of this class changes between versions of the library: a host
+// built against one version is rebuilt for another.
 class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
     CTransactionInformation::CRemittanceInformation : public IBankingData {
  public:

@@ -25,6 +25,9 @@
 // A document kind's transaction implements the protected ContextName(): the
 // name of the party it is known by in its block's finding contexts (the
 // creditor's name for a credit transfer, the debtor's for a direct debit).
+//
+// The layout of this class changes between versions of the library: a host
+// built against one version is rebuilt for another.
 class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::CTransactionInformation
     : public IBankingData {
  public:

@@ -29,6 +29,9 @@
 //   transfer.SetCreditorAccount(iban, bic, "Banque Dupont");
 //   transfer.SetInstructedAmount(ECurrency(125.5), "EUR");
 //   block.Add(transfer);  // stores a copy
+//
+// The layout of this class changes between versions of the library: a host
+// built against one version is rebuilt for another.
 class ORVSEPA_EXPORT ECreditTransferData::CPaymentInformation::
     CCreditTransferTransactionInformation
     : public EPaymentData::CPaymentInformation::CTransactionInformation {

@@ -32,6 +32,9 @@
 //   debit.SetInstructedAmount(ECurrency(49.9), "EUR");
 //   debit.SetMandate("MANDAT-0042", BDate(12, 3, 2021));
 //   block.Add(debit);  // stores a copy
+//
+// The layout of this class changes between versions of the library: a host
+// built against one version is rebuilt for another.
 class ORVSEPA_EXPORT
     EDirectDebitData::CPaymentInformation::CDirectDebitTransactionInformation
     : public EPaymentData::CPaymentInformation::CTransactionInformation {
