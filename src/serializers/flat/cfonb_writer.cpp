@@ -1,7 +1,6 @@
 #include "serializers/flat/cfonb_writer.h"
 
 #include "orvsepa/platform/inet_ostream.h"
-#include "orvsepa/platform/rib.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
 #include "platform/stream_text.h"
 
@@ -59,10 +58,10 @@ CfonbRecord CfonbWriter::Start(std::string_view record_code) const {
 }
 
 void CfonbWriter::PutAccount(CfonbRecord& record, const EIBAN& account) {
-  const sRIB rib = account.GetRIB();
-  record.Put(kBranchCode, rib.guichet.View());
-  record.Put(kAccountNumber, rib.compte.View());
-  record.Put(kBankCode, rib.agence.View());
+  const RibParts rib(account);
+  record.Put(kBranchCode, rib.branch_code);
+  record.Put(kAccountNumber, rib.account_number);
+  record.Put(kBankCode, rib.bank_code);
 }
 
 void CfonbWriter::Send(const CfonbRecord& record) {

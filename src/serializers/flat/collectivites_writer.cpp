@@ -12,10 +12,10 @@ Chaine DateText(const BDate& date) {
 }
 
 void PutCounterpartyAccount(CollectivitesRecord& record, const EIBAN& account) {
-  const sRIB rib = account.GetRIB();
-  record.Put(detail::kBankCode, rib.agence.View());
-  record.Put(detail::kBranchCode, rib.guichet.View());
-  record.Put(detail::kAccountNumber, rib.compte.View());
+  const RibParts rib(account);
+  record.Put(detail::kBankCode, rib.bank_code);
+  record.Put(detail::kBranchCode, rib.branch_code);
+  record.Put(detail::kAccountNumber, rib.account_number);
 }
 
 }  // namespace

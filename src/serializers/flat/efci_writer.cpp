@@ -3,6 +3,7 @@
 #include "orvsepa/platform/inet_ostream.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
 #include "platform/stream_text.h"
+#include "serializers/flat/flat_rules.h"
 
 namespace orvsepa::flat::efci {
 namespace {
@@ -58,10 +59,10 @@ void EfciWriter::WriteDetail(const EIBAN& account, const Chaine& name,
   record.Put(detail::kAccountZeros, detail::kAccountZerosValue);
   record.Put(detail::kAccountNumber, account_form_);
   record.Put(detail::kInitiatingPartyName, initiating_party_name_.View());
-  const sRIB rib = account.GetRIB();
-  record.Put(detail::kCreditorBankCode, rib.agence.View());
-  record.Put(detail::kCreditorBranchCode, rib.guichet.View());
-  record.Put(detail::kCreditorAccountNumber, rib.compte.View());
+  const RibParts rib(account);
+  record.Put(detail::kCreditorBankCode, rib.bank_code);
+  record.Put(detail::kCreditorBranchCode, rib.branch_code);
+  record.Put(detail::kCreditorAccountNumber, rib.account_number);
   texts_.Put(record, detail::kCreditorName, name);
   texts_.Put(record, detail::kCreditorAgentName, agent_name);
   if (remittance != nullptr)

@@ -27,6 +27,16 @@ bool CheckFrenchAccount(const EIBAN& iban,
   return true;
 }
 
+RibParts::RibParts(const EIBAN& account) {
+  if (!account.HasRIB()) return;
+  // "FR", the check digits, then the RIB: 5, 5, 11 and 2 characters.
+  const std::string_view iban = account.GetIBAN_EDI().View();
+  bank_code = iban.substr(4, 5);
+  branch_code = iban.substr(9, 5);
+  account_number = iban.substr(14, 11);
+  key = iban.substr(25, 2);
+}
+
 const Chaine* FirstRemittanceText(const Transaction& transaction) {
   using Remittance = Transaction::CRemittanceInformation;
   const Remittance* remittance = transaction.RemittanceInformation();

@@ -5,6 +5,7 @@
 #define ORVSEPA_SRC_SERIALIZERS_FLAT_FLAT_RULES_H_
 
 #include <cstdint>
+#include <string_view>
 
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/currency.h"
@@ -62,6 +63,19 @@ Chaine OperationContext(const Chaine& root, const Chaine& party_name,
 // when that one is unstructured, its reference when it is structured (the
 // type and issuer are not sent); null otherwise.
 const Chaine* FirstRemittanceText(const Transaction& transaction);
+
+// The parts of an account's RIB as views of its IBAN: the parts
+// EIBAN::GetRIB gives, without a text made for each, four empty views when
+// the account holds no RIB. Valid as long as the account is. The writers take
+// one for every record.
+struct RibParts {
+  explicit RibParts(const EIBAN& account);
+
+  std::string_view bank_code;
+  std::string_view branch_code;
+  std::string_view account_number;
+  std::string_view key;
+};
 
 // The amount in whole cents, rounded half away from zero. Worked out from the
 // ten-thousandths directly, so that no amount overflows on the way.

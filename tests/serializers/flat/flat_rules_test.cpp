@@ -107,6 +107,26 @@ TEST(FirstRemittanceText, IsTheFirstEntrysTextOrReference) {
   EXPECT_EQ(*flat::FirstRemittanceText(transaction), "FIRST");
 }
 
+TEST(RibParts, AreThePartsOfGetRib) {
+  const char* const ibans[] = {
+      "FR7630006000011234567890189",  // a French RIB
+      "MC5811222000010123456789030",  // Monaco, a RIB too
+      "FR76300060000112345678901",    // cut short: no RIB
+      "DE89370400440532013000",       // no RIB
+      "",
+  };
+  for (const char* text : ibans) {
+    SCOPED_TRACE(text);
+    const EIBAN iban{Chaine(text)};
+    const sRIB rib = iban.GetRIB();
+    const flat::RibParts parts(iban);
+    EXPECT_EQ(parts.bank_code, rib.agence.View());
+    EXPECT_EQ(parts.branch_code, rib.guichet.View());
+    EXPECT_EQ(parts.account_number, rib.compte.View());
+    EXPECT_EQ(parts.key, rib.cle.View());
+  }
+}
+
 TEST(Cents, RoundsHalfAwayFromZero) {
   const struct {
     int64_t raw;
