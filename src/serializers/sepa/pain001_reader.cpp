@@ -125,35 +125,35 @@ void Pain001Reader::ReadDebtorAccount(EPayment& payment,
 void Pain001Reader::ReadTransfer(ETransfer& transfer,
                                  const EXMLElement& element,
                                  const Where& where) const {
-  if (element.Exist("PmtId")) {
-    ReadPaymentIdentification(transfer, element["PmtId"]);
-    if (element["PmtId"].Exist("UETR"))
-      transfer.SetUETR(Text(element["PmtId"]["UETR"]));
+  if (const EXMLElement* id = Child(element, "PmtId")) {
+    ReadPaymentIdentification(transfer, *id);
+    if (const EXMLElement* uetr = Child(*id, "UETR")) {
+      transfer.SetUETR(Text(*uetr));
+    }
   }
-  if (element["Amt"].Exist("InstdAmt")) {
+  if (const EXMLElement* amount = Child(element["Amt"], "InstdAmt")) {
     EBlock::CTransactionInformation::CInstructedAmount instructed;
-    ReadInstructedAmount(instructed, element["Amt"]["InstdAmt"],
+    ReadInstructedAmount(instructed, *amount,
                          Where(Where(where, "Amt"), "InstdAmt"));
     transfer.Amount().SetValue(&instructed);
   }
-  if (element.Exist("UltmtDbtr")) {
+  if (const EXMLElement* ultimate_debtor = Child(element, "UltmtDbtr")) {
     EBlock::CUltimateDebtor ultimate;
-    ReadParty(ultimate, element["UltmtDbtr"], Where(where, "UltmtDbtr"));
+    ReadParty(ultimate, *ultimate_debtor, Where(where, "UltmtDbtr"));
     transfer.SetUltimateDebtor(&ultimate);
   }
-  if (element.Exist("CdtrAgt")) {
-    ReadAgent(transfer.CreditorAgent(), element["CdtrAgt"]);
+  if (const EXMLElement* agent = Child(element, "CdtrAgt")) {
+    ReadAgent(transfer.CreditorAgent(), *agent);
   }
-  if (element.Exist("Cdtr")) {
-    ReadParty(transfer.Creditor(), element["Cdtr"], Where(where, "Cdtr"));
+  if (const EXMLElement* creditor = Child(element, "Cdtr")) {
+    ReadParty(transfer.Creditor(), *creditor, Where(where, "Cdtr"));
   }
-  if (element.Exist("CdtrAcct")) {
-    ReadAccount(transfer.CreditorAccount(), element["CdtrAcct"],
-                Where(where, "CdtrAcct"));
+  if (const EXMLElement* account = Child(element, "CdtrAcct")) {
+    ReadAccount(transfer.CreditorAccount(), *account, Where(where, "CdtrAcct"));
   }
-  if (element.Exist("UltmtCdtr")) {
+  if (const EXMLElement* ultimate_creditor = Child(element, "UltmtCdtr")) {
     ETransfer::CUltimateCreditor ultimate;
-    ReadParty(ultimate, element["UltmtCdtr"], Where(where, "UltmtCdtr"));
+    ReadParty(ultimate, *ultimate_creditor, Where(where, "UltmtCdtr"));
     transfer.SetUltimateCreditor(&ultimate);
   }
   ReadTransactionDetails(transfer, element, where);

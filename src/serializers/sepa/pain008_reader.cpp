@@ -193,34 +193,33 @@ std::optional<EScheme> Pain008Reader::BlockReading::Resolve(
 
 void Pain008Reader::ReadDebit(EDebit& debit, const EXMLElement& element,
                               const Where& where) const {
-  if (element.Exist("PmtId")) {
-    ReadPaymentIdentification(debit, element["PmtId"]);
+  if (const EXMLElement* id = Child(element, "PmtId")) {
+    ReadPaymentIdentification(debit, *id);
   }
-  if (element.Exist("InstdAmt")) {
-    ReadInstructedAmount(debit.InstructedAmount(), element["InstdAmt"],
+  if (const EXMLElement* amount = Child(element, "InstdAmt")) {
+    ReadInstructedAmount(debit.InstructedAmount(), *amount,
                          Where(where, "InstdAmt"));
   }
-  if (element.Exist("DrctDbtTx")) {
-    ReadMandate(debit, element["DrctDbtTx"], Where(where, "DrctDbtTx"));
+  if (const EXMLElement* mandate = Child(element, "DrctDbtTx")) {
+    ReadMandate(debit, *mandate, Where(where, "DrctDbtTx"));
   }
-  if (element.Exist("UltmtCdtr")) {
+  if (const EXMLElement* ultimate_creditor = Child(element, "UltmtCdtr")) {
     EPayment::CUltimateCreditor ultimate;
-    ReadParty(ultimate, element["UltmtCdtr"], Where(where, "UltmtCdtr"));
+    ReadParty(ultimate, *ultimate_creditor, Where(where, "UltmtCdtr"));
     debit.SetUltimateCreditor(&ultimate);
   }
-  if (element.Exist("DbtrAgt")) {
-    ReadAgent(debit.DebtorAgent(), element["DbtrAgt"]);
+  if (const EXMLElement* agent = Child(element, "DbtrAgt")) {
+    ReadAgent(debit.DebtorAgent(), *agent);
   }
-  if (element.Exist("Dbtr")) {
-    ReadParty(debit.Debtor(), element["Dbtr"], Where(where, "Dbtr"));
+  if (const EXMLElement* debtor = Child(element, "Dbtr")) {
+    ReadParty(debit.Debtor(), *debtor, Where(where, "Dbtr"));
   }
-  if (element.Exist("DbtrAcct")) {
-    ReadAccount(debit.DebtorAccount(), element["DbtrAcct"],
-                Where(where, "DbtrAcct"));
+  if (const EXMLElement* account = Child(element, "DbtrAcct")) {
+    ReadAccount(debit.DebtorAccount(), *account, Where(where, "DbtrAcct"));
   }
-  if (element.Exist("UltmtDbtr")) {
+  if (const EXMLElement* ultimate_debtor = Child(element, "UltmtDbtr")) {
     EPaymentData::CPaymentInformation::CUltimateDebtor ultimate;
-    ReadParty(ultimate, element["UltmtDbtr"], Where(where, "UltmtDbtr"));
+    ReadParty(ultimate, *ultimate_debtor, Where(where, "UltmtDbtr"));
     debit.SetUltimateDebtor(&ultimate);
   }
   ReadTransactionDetails(debit, element, where);
@@ -229,24 +228,20 @@ void Pain008Reader::ReadDebit(EDebit& debit, const EXMLElement& element,
 void Pain008Reader::ReadMandate(EDebit& debit, const EXMLElement& element,
                                 const Where& where) const {
   EDirectDebit direct_debit;
-  if (element.Exist("MndtRltdInf")) {
-    const EXMLElement& information = element["MndtRltdInf"];
+  if (const EXMLElement* information = Child(element, "MndtRltdInf")) {
     const Where at(where, "MndtRltdInf");
     EMandate mandate;
-    if (information.Exist("MndtId")) {
-      mandate.SetMandateIdentification(Text(information["MndtId"]));
+    if (const EXMLElement* id = Child(*information, "MndtId")) {
+      mandate.SetMandateIdentification(Text(*id));
     }
-    if (information.Exist("DtOfSgntr")) {
-      mandate.SetDateOfSignature(
-          ReadDate(information["DtOfSgntr"], Where(at, "DtOfSgntr")));
+    if (const EXMLElement* signature = Child(*information, "DtOfSgntr")) {
+      mandate.SetDateOfSignature(ReadDate(*signature, Where(at, "DtOfSgntr")));
     }
-    if (information.Exist("AmdmntInd")) {
-      mandate.SetAmendmentIndicator(
-          ReadFlag(information["AmdmntInd"], Where(at, "AmdmntInd")));
+    if (const EXMLElement* amended = Child(*information, "AmdmntInd")) {
+      mandate.SetAmendmentIndicator(ReadFlag(*amended, Where(at, "AmdmntInd")));
     }
-    if (information.Exist("AmdmntInfDtls")) {
-      ReadAmendment(mandate, information["AmdmntInfDtls"],
-                    Where(at, "AmdmntInfDtls"));
+    if (const EXMLElement* details = Child(*information, "AmdmntInfDtls")) {
+      ReadAmendment(mandate, *details, Where(at, "AmdmntInfDtls"));
     }
     direct_debit.SetMandateRelatedInformation(&mandate);
   }

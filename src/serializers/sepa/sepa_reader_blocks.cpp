@@ -62,18 +62,23 @@ Chaine AmountText(const ECurrency& amount) {
 void ReadOther(EPaymentData::CIdentification& identification,
                const EXMLElement& other) {
   EOther target;
-  if (other.Exist("Id")) target.SetIdentification(Text(other["Id"]));
-  if (other.Exist("SchmeNm")) {
-    const EXMLElement& scheme = other["SchmeNm"];
-    if (scheme.Exist("Cd")) {
-      const EOther::CSchemeNameCode code(Text(scheme["Cd"]));
+  if (const EXMLElement* id = Child(other, "Id")) {
+    target.SetIdentification(Text(*id));
+  }
+  if (const EXMLElement* scheme = Child(other, "SchmeNm")) {
+    if (const EXMLElement* code_element = Child(*scheme, "Cd")) {
+      const EOther::CSchemeNameCode code(Text(*code_element));
       target.SetSchemeName(&code);
-    } else if (scheme.Exist("Prtry")) {
-      const EOther::CSchemeNameProprietary proprietary(Text(scheme["Prtry"]));
+    } else if (const EXMLElement* proprietary_element =
+                   Child(*scheme, "Prtry")) {
+      const EOther::CSchemeNameProprietary proprietary(
+          Text(*proprietary_element));
       target.SetSchemeName(&proprietary);
     }
   }
-  if (other.Exist("Issr")) target.SetIssuer(Text(other["Issr"]));
+  if (const EXMLElement* issuer = Child(other, "Issr")) {
+    target.SetIssuer(Text(*issuer));
+  }
   identification.SetOther(&target);
 }
 
@@ -148,8 +153,8 @@ EPaymentData::CPostalAddress ReadPostalAddress(const EXMLElement& element) {
   };
   EAddress address;
   for (const auto& field : kFields) {
-    if (element.Exist(field.name)) {
-      (address.*field.set)(Text(element[field.name]));
+    if (const EXMLElement* value = Child(element, field.name)) {
+      (address.*field.set)(Text(*value));
     }
   }
   const unsigned int lines = element.Size("AdrLine");
@@ -348,10 +353,11 @@ void ReadBlockHead(EPaymentData::CPaymentInformation& payment,
 
 void ReadNamedParty(EPaymentData::CNamedParty& party,
                     const EXMLElement& element) {
-  if (element.Exist("Nm")) party.SetName(Text(element["Nm"]));
-  if (element.Exist("PstlAdr")) {
-    const EPaymentData::CPostalAddress address =
-        ReadPostalAddress(element["PstlAdr"]);
+  if (const EXMLElement* name = Child(element, "Nm")) {
+    party.SetName(Text(*name));
+  }
+  if (const EXMLElement* postal = Child(element, "PstlAdr")) {
+    const EPaymentData::CPostalAddress address = ReadPostalAddress(*postal);
     party.SetPostalAddress(&address);
   }
 }
@@ -367,19 +373,20 @@ void ReadParty(EPaymentData::CIdentifiedParty& party,
 std::unique_ptr<EPaymentData::CIdentification> ReadIdentification(
     const EXMLElement& party, const Where& where) {
   const EXMLElement& id = party["Id"];
-  if (id.Exist("OrgId")) return ReadOrganisation(id["OrgId"]);
-  if (id.Exist("PrvtId")) {
-    return ReadPrivate(id["PrvtId"], Where(Where(where, "Id"), "PrvtId"));
+  if (const EXMLElement* organisation = Child(id, "OrgId")) {
+    return ReadOrganisation(*organisation);
+  }
+  if (const EXMLElement* person = Child(id, "PrvtId")) {
+    return ReadPrivate(*person, Where(Where(where, "Id"), "PrvtId"));
   }
   return nullptr;  // no Id, or one of neither kind
 }
 
 void ReadAccount(EPaymentData::CPaymentInformation::CAccount& account,
                  const EXMLElement& element, const Where& where) {
-  if (!element["Id"].Exist("IBAN")) {
-    Refuse(Refusal::kAccountWithoutIban, where);
-  }
-  account.SetIdentification(EIBAN(Text(element["Id"]["IBAN"]), false));
+  const EXMLElement* iban = Child(element["Id"], "IBAN");
+  if (iban == nullptr) Refuse(Refusal::kAccountWithoutIban, where);
+  account.SetIdentification(EIBAN(Text(*iban), false));
 }
 
 void ReadAgent(EPaymentData::CPaymentInformation::CFinancialAgent& agent,
@@ -387,13 +394,12 @@ void ReadAgent(EPaymentData::CPaymentInformation::CFinancialAgent& agent,
   // BIC in the 2009 messages, BICFI and LEI in the 2019 ones.
   const EXMLElement& institution = element["FinInstnId"];
   for (const char* name : {"BIC", "BICFI"}) {
-    if (institution.Exist(name)) {
-      agent.FinancialInstitutionIdentification().SetBIC(
-          ReadBic(institution[name]));
+    if (const EXMLElement* bic = Child(institution, name)) {
+      agent.FinancialInstitutionIdentification().SetBIC(ReadBic(*bic));
     }
   }
-  if (institution.Exist("LEI")) {
-    agent.FinancialInstitutionIdentification().SetLEI(Text(institution["LEI"]));
+  if (const EXMLElement* lei = Child(institution, "LEI")) {
+    agent.FinancialInstitutionIdentification().SetLEI(Text(*lei));
   }
 }
 
@@ -409,22 +415,22 @@ void ReadPaymentIdentification(EReadTransaction& transaction,
                                const EXMLElement& element) {
   EReadTransaction::CPaymentIdentification& target =
       transaction.PaymentIdentification();
-  if (element.Exist("InstrId")) {
-    target.SetInstructionIdentification(Text(element["InstrId"]));
+  if (const EXMLElement* instruction = Child(element, "InstrId")) {
+    target.SetInstructionIdentification(Text(*instruction));
   }
-  if (element.Exist("EndToEndId")) {
-    target.SetEndToEndIdentification(Text(element["EndToEndId"]));
+  if (const EXMLElement* end_to_end = Child(element, "EndToEndId")) {
+    target.SetEndToEndIdentification(Text(*end_to_end));
   }
 }
 
 void ReadTransactionDetails(EReadTransaction& transaction,
                             const EXMLElement& element, const Where& where) {
-  if (element["Purp"].Exist("Cd")) {
-    transaction.SetPurpose(Text(element["Purp"]["Cd"]));
+  if (const EXMLElement* purpose = Child(element["Purp"], "Cd")) {
+    transaction.SetPurpose(Text(*purpose));
   }
   ReadRegulatoryReportings(transaction, element);
-  if (element.Exist("RmtInf")) {
-    ReadRemittance(transaction, element["RmtInf"], Where(where, "RmtInf"));
+  if (const EXMLElement* remittance = Child(element, "RmtInf")) {
+    ReadRemittance(transaction, *remittance, Where(where, "RmtInf"));
   }
 }
 

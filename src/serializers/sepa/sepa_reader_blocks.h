@@ -30,6 +30,12 @@ using EReadTransaction =
 // these types, is ignored; the value itself must have the type's form.
 // The text, unchanged.
 const Chaine& Text(const EXMLElement& element);
+// The first child named name, or null: one lookup where Exist() and
+// operator[] take two.
+inline const EXMLElement* Child(const EXMLElement& parent, const Chaine& name) {
+  const EXMLElement& child = parent[name];
+  return child.Name().IsEmpty() ? nullptr : &child;
+}
 // An ISO date of a real day.
 BDate ReadDate(const EXMLElement& element, const Where& where);
 // An ISO date-time of a real instant.
