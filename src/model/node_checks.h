@@ -10,6 +10,7 @@
 
 #include <cstddef>
 
+#include "model/kind_of.h"
 #include "orvsepa/model/account.h"
 #include "orvsepa/model/amount.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"

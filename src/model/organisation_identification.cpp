@@ -1,7 +1,5 @@
 #include "orvsepa/model/organisation_identification.h"
 
-#include <typeinfo>
-
 #include "model/iso_identifiers.h"
 #include "model/node_checks.h"
 #include "orvsepa/model/other_identification.h"
@@ -38,8 +36,7 @@ void orvsepa::model::CheckOrganisationIdentification(
 void orvsepa::model::CheckAnyIdentification(
     const EPaymentData::CIdentification& identification, EMessages& messages,
     const ContextPath& context) {
-  if (typeid(identification) ==
-      typeid(EPaymentData::COrganisationIdentification))
+  if (IsExactly<EPaymentData::COrganisationIdentification>(identification))
     CheckOrganisationIdentification(
         static_cast<const EPaymentData::COrganisationIdentification&>(
             identification),

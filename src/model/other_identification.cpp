@@ -1,7 +1,5 @@
 #include "orvsepa/model/other_identification.h"
 
-#include <typeinfo>
-
 #include "model/checks.h"
 #include "model/node_checks.h"
 #include "orvsepa/model/scheme_name.h"
@@ -51,8 +49,8 @@ void orvsepa::model::CheckOtherIdentification(const COtherIdentification& other,
                                               const ContextPath& context) {
   using CSchemeName = COtherIdentification::CSchemeName;
   if (const CSchemeName* scheme = other.SchemeName()) {
-    if (typeid(*scheme) == typeid(COtherIdentification::CSchemeNameCode) ||
-        typeid(*scheme) == typeid(COtherIdentification::CSchemeNameProprietary))
+    if (IsExactly<COtherIdentification::CSchemeNameCode>(*scheme) ||
+        IsExactly<COtherIdentification::CSchemeNameProprietary>(*scheme))
       CheckSchemeName(*scheme, messages, context);
     else
       scheme->GetValidationMessages(messages, context.Text());

@@ -1,7 +1,6 @@
 #include "orvsepa/model/remittance_information.h"
 
 #include <string_view>
-#include <typeinfo>
 
 #include "model/checks.h"
 #include "model/node_checks.h"
@@ -68,7 +67,7 @@ void orvsepa::model::CheckRemittanceInformation(
       continue;
     }
     const ContextPath segment(context, "Information", i);
-    if (typeid(*information) == typeid(CUnstructuredInformation)) {
+    if (IsExactly<CUnstructuredInformation>(*information)) {
       CheckUnstructuredInformation(
           static_cast<const CUnstructuredInformation&>(*information), messages,
           segment);

@@ -1,5 +1,3 @@
-#include <typeinfo>
-
 #include "model/node_checks.h"
 
 namespace orvsepa::model {
@@ -8,14 +6,14 @@ namespace orvsepa::model {
 // creditor's and the debtor's name.
 bool CheckTransactionAt(const ETransaction& transaction, EMessages& messages,
                         const ContextPath& block, size_t index) {
-  if (typeid(transaction) == typeid(ETransfer)) {
+  if (IsExactly<ETransfer>(transaction)) {
     const auto& transfer = static_cast<const ETransfer&>(transaction);
     CheckTransfer(
         transfer, messages,
         ContextPath(block, transfer.CreditorName(), "Transaction", index));
     return true;
   }
-  if (typeid(transaction) == typeid(EDebit)) {
+  if (IsExactly<EDebit>(transaction)) {
     const auto& debit = static_cast<const EDebit&>(transaction);
     CheckDebit(debit, messages,
                ContextPath(block, debit.DebtorName(), "Transaction", index));

@@ -40,7 +40,7 @@ void orvsepa::model::CheckTransferAmount(const Transfer::CAmount& amount,
     return;
   }
   const ContextPath value_context(context, "Valeur");
-  if (typeid(*value) == typeid(Transfer::CInstructedAmount))
+  if (IsExactly<Transfer::CInstructedAmount>(*value))
     CheckInstructedAmount(
         static_cast<const Transfer::CInstructedAmount&>(*value), messages,
         value_context);

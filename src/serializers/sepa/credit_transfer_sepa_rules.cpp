@@ -1,4 +1,5 @@
 // The export rules of ECreditTransferSerializerSEPA.
+#include "model/kind_of.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
@@ -88,7 +89,7 @@ void CheckTransfer(const ETransfer& transfer, EMessages& messages,
                                context);
   // Only an instructed amount has an XML form.
   if (transfer.Amount().Value() &&
-      !dynamic_cast<const EInstructedAmount*>(transfer.Amount().Value()))
+      !orvsepa::model::KindOf<EInstructedAmount>(transfer.Amount().Value()))
     Report(messages, "SEPA.CT.AMOUNT.UNSUPPORTED_KIND", context);
   if (const auto* ultimate = transfer.UltimateDebtor()) {
     static_cast<void>(orvsepa::sepa::CheckParty(

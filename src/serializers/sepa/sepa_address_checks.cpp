@@ -2,11 +2,13 @@
 
 #include <string_view>
 
+#include "model/kind_of.h"
 #include "orvsepa/foundation/process_dictionary.h"
 #include "orvsepa/model/financial_agent.h"
 #include "orvsepa/model/organisation_identification.h"
 #include "orvsepa/model/party.h"
 #include "orvsepa/model/postal_address.h"
+#include "orvsepa/model/private_identification.h"
 #include "serializers/sepa/sepa_schema_rules.h"
 #include "validation/finding_catalogue.h"
 
@@ -222,7 +224,8 @@ void CheckLeiNotSent(
     const ContextPath& context) {
   if (rules.carries_2019_elements) return;
   const auto* organisation =
-      party ? dynamic_cast<const EPaymentData::COrganisationIdentification*>(
+      party ? orvsepa::model::KindOf<EPaymentData::COrganisationIdentification,
+                                     EPaymentData::CPrivateIdentification>(
                   party->Identification())
             : nullptr;
   if (organisation && !organisation->LEI().IsEmpty())

@@ -1,5 +1,9 @@
 #include "serializers/sepa/sepa_checks.h"
 
+#include "model/kind_of.h"
+#include "orvsepa/model/organisation_identification.h"
+#include "orvsepa/model/private_identification.h"
+#include "orvsepa/model/remittance_information.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
 #include "serializers/sepa/sepa_schema_rules.h"
 #include "validation/finding_catalogue.h"
@@ -67,7 +71,8 @@ bool CheckIdentification(const EPaymentData::CIdentification& identification,
                          EMessages& messages, EMessages::QualityLevel level,
                          const ContextPath& context) {
   const auto* person =
-      dynamic_cast<const EPaymentData::CPrivateIdentification*>(
+      orvsepa::model::KindOf<EPaymentData::CPrivateIdentification,
+                             EPaymentData::COrganisationIdentification>(
           &identification);
   if (person) {
     const auto& birth = person->DateAndPlaceOfBirth();
@@ -130,8 +135,10 @@ void CheckRemittanceTexts(const ETransaction& transaction, EMessages& messages,
       transaction.RemittanceInformation();
   if (!remittance) return;
   for (unsigned int i = 0; i < remittance->InformationCount(); ++i) {
-    const auto* text =
-        dynamic_cast<const EUnstructured*>(remittance->Information(i));
+    const auto* text = orvsepa::model::KindOf<
+        EUnstructured,
+        ETransaction::CRemittanceInformation::CStructuredInformation>(
+        remittance->Information(i));
     if (text)
       WarnIfRefused(text->Data(), "SEPA.REMITTANCE.REFUSED_CHARS", messages,
                     context);

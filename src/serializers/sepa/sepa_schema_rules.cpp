@@ -1,5 +1,6 @@
 #include "serializers/sepa/sepa_schema_rules.h"
 
+#include "model/kind_of.h"
 #include "orvsepa/model/organisation_identification.h"
 #include "orvsepa/model/other_identification.h"
 #include "orvsepa/model/private_identification.h"
@@ -16,6 +17,8 @@ using orvsepa::validation::Report;
 
 namespace orvsepa::sepa {
 namespace {
+
+using orvsepa::model::KindOf;
 
 using ETransaction = EPaymentData::CPaymentInformation::CTransactionInformation;
 using EOther = EPaymentData::CIdentification::COtherIdentification;
@@ -41,8 +44,10 @@ void CheckWrittenOther(const EOther& other, EMessages& messages,
                    context);
   // A host's own kind of scheme name has no XML form.
   const EOther::CSchemeName* scheme = other.SchemeName();
-  if (scheme && !dynamic_cast<const EOther::CSchemeNameCode*>(scheme) &&
-      !dynamic_cast<const EOther::CSchemeNameProprietary*>(scheme))
+  if (scheme &&
+      !KindOf<EOther::CSchemeNameCode, EOther::CSchemeNameProprietary>(
+          scheme) &&
+      !KindOf<EOther::CSchemeNameProprietary, EOther::CSchemeNameCode>(scheme))
     Report(messages, "SEPA.SCHEME.UNKNOWN_KIND", context);
   CheckWrittenText(other.Issuer(), kIssuerText, messages, context);
 }
@@ -72,11 +77,12 @@ void CheckWrittenIdentification(
     const EPaymentData::CIdentification& identification, EMessages& messages,
     const ContextPath& context) {
   if (const auto* organisation =
-          dynamic_cast<const EPaymentData::COrganisationIdentification*>(
-              &identification)) {
+          KindOf<EPaymentData::COrganisationIdentification,
+                 EPaymentData::CPrivateIdentification>(&identification)) {
     CheckWrittenOrganisation(*organisation, messages, context);
   } else if (const auto* person =
-                 dynamic_cast<const EPaymentData::CPrivateIdentification*>(
+                 KindOf<EPaymentData::CPrivateIdentification,
+                        EPaymentData::COrganisationIdentification>(
                      &identification)) {
     CheckWrittenPerson(*person, messages, context);
   } else {
@@ -138,6 +144,8 @@ void CheckWrittenTransaction(const ETransaction& transaction,
                              EMessages& messages, const ContextPath& context) {
   using EUnstructured =
       ETransaction::CRemittanceInformation::CUnstructuredInformation;
+  using EStructured =
+      ETransaction::CRemittanceInformation::CStructuredInformation;
   const auto& references = transaction.PaymentIdentification();
   CheckWrittenText(references.InstructionIdentification(),
                    kInstructionIdentificationText, messages, context);
@@ -148,7 +156,7 @@ void CheckWrittenTransaction(const ETransaction& transaction,
   if (!remittance) return;
   for (unsigned int i = 0; i < remittance->InformationCount(); ++i) {
     if (const auto* text =
-            dynamic_cast<const EUnstructured*>(remittance->Information(i)))
+            KindOf<EUnstructured, EStructured>(remittance->Information(i)))
       CheckWrittenText(text->Data(), kRemittanceText, messages, context);
   }
 }
