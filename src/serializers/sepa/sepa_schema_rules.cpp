@@ -114,13 +114,15 @@ const WrittenText kNameText = {kMax140, true, "SEPA.NAME.NOTHING_LEFT",
 void CheckWrittenText(const Chaine& text, const WrittenText& field,
                       EMessages& messages, const ContextPath& context) {
   if (text.IsEmpty()) return;
-  // Most texts are judged by the bound alone, without being converted.
-  const size_t bound = WrittenLengthBound(text);
-  if (bound == 0) {
+  // Most texts are judged by bounds on their written length alone, without
+  // being converted.
+  if (NothingWritten(text)) {
     Report(messages, field.nothing_left, context);
     return;
   }
-  if (bound <= field.max_length) return;
+  if (text.Length() <= field.max_length / MostWrittenPerByte() ||
+      WrittenLengthBound(text) <= field.max_length)
+    return;
   // A held text beyond the bound has its own finding.
   if (field.held_text_bounded && text.Length() > field.max_length) return;
   if (EPaymentSerializerTools::ToSEPAChars(text).Length() > field.max_length)

@@ -16,6 +16,13 @@ namespace orvsepa::sepa {
 // nothing of the text.
 size_t WrittenLengthBound(const Chaine& text);
 
+// The most characters the conversion gives one byte alone.
+size_t MostWrittenPerByte();
+
+// True when the conversion leaves nothing of text: WrittenLengthBound() is 0,
+// found at the first byte the conversion keeps.
+bool NothingWritten(const Chaine& text);
+
 }  // namespace orvsepa::sepa
 
 #endif  // ORVSEPA_SRC_SERIALIZERS_SEPA_SEPA_WRITTEN_LENGTH_H_

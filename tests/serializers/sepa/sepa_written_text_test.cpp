@@ -30,7 +30,9 @@ TEST(SepaWrittenText, TheBoundHoldsTheConvertedLength) {
         EPaymentSerializerTools::ToSEPAChars(Chaine(text)).Length();
     const size_t bound = orvsepa::sepa::WrittenLengthBound(Chaine(text));
     EXPECT_GE(bound, written);
+    EXPECT_LE(bound, text.size() * orvsepa::sepa::MostWrittenPerByte());
     EXPECT_EQ(bound == 0, written == 0);
+    EXPECT_EQ(orvsepa::sepa::NothingWritten(Chaine(text)), written == 0);
   }
 }
 
