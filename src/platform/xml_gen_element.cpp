@@ -73,6 +73,21 @@ EXMLGenElement& EXMLGenElement::operator<<=(const EVariant& value) {
   return *this;
 }
 
+void EXMLGenElement::WriteAttributedLeaf(std::string_view name,
+                                         std::string_view attribute,
+                                         std::string_view attribute_value,
+                                         std::string_view value) {
+  if (open_child_ != nullptr && open_child_->written_name_ == name) {
+    open_child_->SetAttrib(Chaine(attribute), Chaine(attribute_value));
+    open_child_->value_ = Chaine(value);
+    return;
+  }
+  CloseOpenChild();
+  output_->AppendAttributedLeaf(depth_ + 1, name, attribute, attribute_value,
+                                value);
+  output_->SendFullChunks();
+}
+
 void EXMLGenElement::CloseOpenChild() {
   if (open_child_ != nullptr) {
     open_child_->Finish();

@@ -224,6 +224,39 @@ void XmlOutput::AppendLeaf(unsigned depth, std::string_view name,
   size_ = static_cast<size_t>(out - buffer_.get());
 }
 
+void XmlOutput::AppendAttributedLeaf(unsigned depth, std::string_view name,
+                                     std::string_view attribute,
+                                     std::string_view attribute_value,
+                                     std::string_view value) {
+  // The indentation, "<name attribute=\"value\">", the value at its longest
+  // and "</name>".
+  const size_t longest =
+      IndentationRoom(depth) + 2 * name.size() + attribute.size() + 9 +
+      kLongestReplacement * (attribute_value.size() + value.size());
+  char* out = Room(longest);
+  if (layout_) out = WriteIndentation(out, depth);
+  *out++ = '<';
+  out = CopyBytes(out, name);
+  *out++ = ' ';
+  out = CopyBytes(out, attribute);
+  *out++ = '=';
+  *out++ = '"';
+  out = WriteEscaped(out, attribute_value, AttributeTable());
+  *out++ = '"';
+  if (value.empty()) {
+    *out++ = '/';
+    *out++ = '>';
+  } else {
+    *out++ = '>';
+    out = WriteEscaped(out, value, TextTable());
+    *out++ = '<';
+    *out++ = '/';
+    out = CopyBytes(out, name);
+    *out++ = '>';
+  }
+  size_ = static_cast<size_t>(out - buffer_.get());
+}
+
 void XmlOutput::AppendName(std::string_view name) {
   char* out = Room(kLongestReplacement * name.size());
   size_ =

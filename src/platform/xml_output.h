@@ -54,6 +54,13 @@ class XmlOutput {
                       ValueKind kind = ValueKind::kEscaped) {
     parent.WriteLeaf(name, value, true, kind == ValueKind::kPlain);
   }
+  // parent[name] with the attribute set and the value, written at once.
+  static void AttributedLeaf(EXMLGenElement& parent, std::string_view name,
+                             std::string_view attribute,
+                             std::string_view attribute_value,
+                             std::string_view value) {
+    parent.WriteAttributedLeaf(name, attribute, attribute_value, value);
+  }
   // A buffer that callers build a value in before they write it, so that the
   // values of a document reuse one allocation.
   std::string& ValueBuffer() { return value_buffer_; }
@@ -105,6 +112,11 @@ class XmlOutput {
   // the value written as it is when plain. REQUIRES: name is plain ASCII.
   void AppendLeaf(unsigned depth, std::string_view name, std::string_view value,
                   bool plain_value);
+  // The same with one attribute of a plain ASCII name, its value escaped.
+  void AppendAttributedLeaf(unsigned depth, std::string_view name,
+                            std::string_view attribute,
+                            std::string_view attribute_value,
+                            std::string_view value);
   // The line end that closes the document; nothing without layout.
   void EndLine() {
     if (layout_) Append(EInetOStream::kEndOfLine);

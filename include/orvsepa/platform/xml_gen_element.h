@@ -74,6 +74,10 @@ class ORVSEPA_EXPORT EXMLGenElement {
   // is one with nothing to escape. REQUIRES: a name of the static kind.
   void WriteLeaf(std::string_view name, std::string_view value, bool new_child,
                  bool plain_value);
+  // The same with one attribute, of a static name and an escaped value.
+  void WriteAttributedLeaf(std::string_view name, std::string_view attribute,
+                           std::string_view attribute_value,
+                           std::string_view value);
 
   // Finishes the open child, or writes the start tag before the first one.
   void CloseOpenChild();

@@ -143,10 +143,15 @@ void WriteCreditorReference(const WrittenReference& reference,
 void WriteRemittance(const ETransaction::CRemittanceInformation& remittance,
                      EXMLGenElement& parent) {
   EXMLGenElement* element = nullptr;
+  // The second pass is needed only when the first met other informations.
+  bool others = false;
   for (unsigned int i = 0; i < remittance.InformationCount(); ++i) {
     const auto* text =
         dynamic_cast<const EUnstructured*>(remittance.Information(i));
-    if (text == nullptr) continue;
+    if (text == nullptr) {
+      others = true;
+      continue;
+    }
     std::string& written = XmlOutput::Of(parent).ValueBuffer();
     written.clear();
     serializers::AppendSEPAChars(written, text->Data().View());
@@ -154,7 +159,7 @@ void WriteRemittance(const ETransaction::CRemittanceInformation& remittance,
     if (element == nullptr) element = &Child(parent, "RmtInf");
     XmlOutput::NewLeaf(*element, "Ustrd", written, kConverted);
   }
-  for (unsigned int i = 0; i < remittance.InformationCount(); ++i) {
+  for (unsigned int i = 0; others && i < remittance.InformationCount(); ++i) {
     const auto* reference =
         dynamic_cast<const EStructured*>(remittance.Information(i));
     if (reference == nullptr) continue;
@@ -235,8 +240,36 @@ void WriteCount(EXMLGenElement& parent, std::string_view name,
                   std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
+namespace {
+
+// Writes value in digits decimal digits ending at end.
+void PutDigits(char* end, unsigned value, int digits) {
+  for (int i = 0; i < digits; ++i) {
+    *--end = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+}
+
+}  // namespace
+
 void WriteDate(EXMLGenElement& parent, std::string_view name,
                const BDate& date) {
+  // The usual date in digits of its own; a year past four digits, or fields
+  // out of range that the checks report, take the general pattern, which
+  // writes them as they are.
+  const int year = date.Year();
+  const int month = date.Month();
+  const int day = date.Day();
+  if (!date.IsEmpty() && year >= 0 && year <= 9999 && month >= 0 &&
+      month <= 99 && day >= 0 && day <= 99) {
+    char text[] = "yyyy-MM-dd";
+    PutDigits(text + 4, static_cast<unsigned>(year), 4);
+    PutDigits(text + 7, static_cast<unsigned>(month), 2);
+    PutDigits(text + 10, static_cast<unsigned>(day), 2);
+    XmlOutput::Leaf(parent, name, std::string_view(text, 10),
+                    XmlOutput::ValueKind::kPlain);
+    return;
+  }
   XmlOutput::Leaf(parent, name, date.Format("yyyy-MM-dd").View());
 }
 
@@ -419,9 +452,8 @@ void WriteAccount(const EPaymentInformation::CAccount& account,
 
 void WriteInstructedAmount(const ETransaction::CInstructedAmount& amount,
                            EXMLGenElement& element) {
-  EXMLGenElement& value = Child(element, "InstdAmt");
-  value.SetAttrib("Ccy", EVariant(amount.CurrencyCode()));
-  value <<= EVariant(AmountText(amount.Value()));
+  XmlOutput::AttributedLeaf(element, "InstdAmt", "Ccy", amount.CurrencyCode(),
+                            AmountText(amount.Value()).View());
 }
 
 void WritePaymentIdentification(const ETransaction& transaction,
