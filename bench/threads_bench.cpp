@@ -113,13 +113,13 @@ void BM_ThreadsCreditTransferSEPAExport(benchmark::State& state,
   WriteDocuments<ECreditTransferSerializerSEPA>(state, target);
 }
 BENCHMARK_CAPTURE(BM_ThreadsCreditTransferSEPAExport, memory, Target::kMemory)
-    ->ArgsProduct({{10000}, {1, kDocuments}})
+    ->ArgsProduct({{50000}, {1, kDocuments}})
     ->ArgNames({"tx", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_ThreadsCreditTransferSEPAExport, counting,
                   Target::kCounting)
-    ->ArgsProduct({{10000}, {1, kDocuments}})
+    ->ArgsProduct({{50000}, {1, kDocuments}})
     ->ArgNames({"tx", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
