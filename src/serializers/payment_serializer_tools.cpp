@@ -18,6 +18,8 @@ using ByteSet = std::array<bool, 256>;
 constexpr unsigned char kDrop = 0;
 // Marks a letter spelled with two letters; 0x01 is never kept either.
 constexpr unsigned char kSpelled = 1;
+// The conversion tells both apart from every character by one comparison.
+static_assert(kDrop < kSpelled && kSpelled < ' ');
 
 constexpr void MapRange(ByteMap& map, unsigned first, unsigned last, char to) {
   for (unsigned b = first; b <= last; ++b)
@@ -197,11 +199,15 @@ void AppendConverted(std::string& out, std::string_view text,
   out.resize(start + text.size());
   char* end = out.data() + start;
   bool after_space = false;
-  // Branch-free but for the rare spelled letters: every byte is written, and
-  // the end advances only over those kept.
+  // Branch-free but for the rare dropped bytes and spelled letters: every
+  // other byte is written, and the end advances over it unless it is a space
+  // right after a kept space. The state is then the byte's own, so that the
+  // only chain from one byte to the next is the end.
   for (char c : text) {
     const unsigned char mapped = map[static_cast<unsigned char>(c)];
-    if (mapped == kSpelled) {
+    if (mapped <= kSpelled) {
+      // A dropped byte leaves the state as it was.
+      if (mapped == kDrop) continue;
       const std::string_view spelled = spellings[static_cast<unsigned char>(c)];
       const auto used = static_cast<size_t>(end - out.data());
       out.resize(out.size() + spelled.size() - 1);
@@ -210,10 +216,9 @@ void AppendConverted(std::string& out, std::string_view text,
       continue;
     }
     const bool space = mapped == ' ';
-    const bool keep = mapped != kDrop && !(space && after_space);
     *end = static_cast<char>(mapped);
-    end += keep;
-    after_space = keep ? space : after_space;
+    end += !(space && after_space);
+    after_space = space;
   }
   out.resize(static_cast<size_t>(end - out.data()));
 }
