@@ -167,6 +167,14 @@ constexpr CountryCheck kChecks[] = {
     {"SM", ItalianCin},          {"TL", WholeMod97},
 };
 
+constexpr bool AllCodesOfTwoLetters() {
+  for (const CountryCheck& entry : kChecks) {
+    if (entry.code.size() != 2) return false;
+  }
+  return true;
+}
+static_assert(AllCodesOfTwoLetters());
+
 }  // namespace
 
 bool HasValidNationalCheckDigits(std::string_view iban) {
@@ -178,8 +186,12 @@ bool HasValidNationalCheckDigits(std::string_view iban) {
       iban.size() != static_cast<size_t>(country->length) ||
       !MatchesBbanStructure(country->bban, iban.substr(4)))
     return true;
+  // Compared letter by letter: every account of a check is looked up here.
+  const char first = country->code[0];
+  const char second = country->code[1];
   for (const CountryCheck& entry : kChecks) {
-    if (entry.code == country->code) return entry.check(iban.substr(4));
+    if (entry.code[0] == first && entry.code[1] == second)
+      return entry.check(iban.substr(4));
   }
   return true;
 }
