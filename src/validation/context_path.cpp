@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace orvsepa::validation {
 namespace {
@@ -10,6 +9,7 @@ namespace {
 // True when a segment of path (between backslashes) is "." or "..", which
 // Chaine::CombinePath resolves.
 bool HasDotSegment(std::string_view path) {
+  if (path.find('.') == std::string_view::npos) return false;
   size_t start = 0;
   for (size_t i = 0; i <= path.size(); ++i) {
     if (i == path.size() || path[i] == '\\') {
@@ -41,9 +41,12 @@ ContextPath::ContextPath(const ContextPath& parent, const Chaine& name,
 // other path is joined step by step.
 Chaine ContextPath::Text() const {
   if (parent_ == nullptr) return *root_;
-  std::string joined;
+  // Joined in a buffer that keeps its room from one finding to the next, then
+  // copied at its length.
+  thread_local std::string joined;
+  joined.clear();
   if (AppendTo(joined) && !HasDotSegment(joined))
-    return Chaine(std::move(joined));
+    return Chaine(std::string_view(joined));
   return parent_->Text().CombinePath(Segment());
 }
 

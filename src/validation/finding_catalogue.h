@@ -663,8 +663,23 @@ class Finding {
 };
 
 // True when the process dictionary's "App.Language" asks for English ("en",
-// "en_GB", "en-US", any case).
+// "en_GB", "en-US", any case), or, while a LanguageScope lives on the thread,
+// when it asked for English as the scope was made.
 bool EnglishWanted();
+
+// The language of the findings reported on this thread while it lives, read
+// from the process dictionary once as it is made: an export check reads it
+// once instead of once per finding. Scopes nest.
+class LanguageScope {
+ public:
+  LanguageScope();
+  ~LanguageScope();
+  LanguageScope(const LanguageScope&) = delete;
+  LanguageScope& operator=(const LanguageScope&) = delete;
+
+ private:
+  int previous_;
+};
 
 // The finding of the kind at context, in the language of the process, its
 // printf conversions filled from args.

@@ -141,6 +141,7 @@ void CheckPayment(const EPayment& payment, const AddressRules& rules,
 bool ECreditTransferSerializerSEPA::CanExport(
     const ECreditTransferData& data, EMessages& messages,
     EMessages::QualityLevel level) const {
+  const orvsepa::validation::LanguageScope language;
   // Every rule runs whatever the base check found: the final level test over
   // the whole collection decides.
   static_cast<void>(
