@@ -8,9 +8,13 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/date.h"
 #include "orvsepa/model/identification.h"
+#include "orvsepa/model/sparse_text.h"
 
 // A private identification. It always validates its date and place of birth,
 // even when that holds no data.
+//
+// The layout of this class changes between versions of the library: a host
+// built against one version is rebuilt for another.
 class ORVSEPA_EXPORT EPaymentData::CPrivateIdentification
     : public CIdentification {
  public:
@@ -43,9 +47,9 @@ class ORVSEPA_EXPORT EPaymentData::CPrivateIdentification
 
    private:
     BDate birth_date_;
-    Chaine province_of_birth_;
-    Chaine city_of_birth_;
-    Chaine country_of_birth_;
+    orvsepa::model::SparseText province_of_birth_;
+    orvsepa::model::SparseText city_of_birth_;
+    orvsepa::model::SparseText country_of_birth_;
   };
 
   // An empty name, no other identification, no date and place of birth data.
