@@ -12,6 +12,13 @@
 #include <optional>
 #include <string>
 
+#include "orvsepa/foundation/chaine.h"
+#include "orvsepa/foundation/currency.h"
+#include "orvsepa/foundation/date.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_data.h"
+#include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
+#include "orvsepa/platform/bic.h"
+#include "orvsepa/platform/iban.h"
 #include "support/documents.h"
 #include "support/peak_memory.h"
 
@@ -69,6 +76,37 @@ void RunBuild(benchmark::State& state, Build build) {
   ReportMemory(state, build, transactions);
 }
 
+// The benchmarks' transfers, each with texts of its own (name, IBAN, SIRET,
+// remittance) as a host's rows give them, so that no text is a copy of the
+// previous transfer's.
+ECreditTransferData DistinctCreditTransferDocument(int64_t transfers) {
+  using EBlock = ECreditTransferData::CPaymentInformation;
+  ECreditTransferData document = orvsepa::bench::CreditTransferDocument(0);
+  EBlock block;
+  block.SetPaymentInformationIdentification("LOT-1");
+  block.SetDebtorName("SOCIETE EXEMPLE");
+  block.SetDebtorAccount(EIBAN(Chaine("FR7630006000011234567890189")),
+                         EBIC(Chaine("AGRIFRPP")));
+  block.SetRequestedDate(BDate(15, 6, 2024));
+  for (int64_t i = 0; i < transfers; ++i) {
+    const long long n = static_cast<long long>(i);
+    EBlock::CCreditTransferTransactionInformation transfer;
+    transfer.SetEndToEndIdentification(Chaine::Format("FACT-%08lld", n));
+    transfer.SetCreditorName(
+        Chaine::Format("Soci\xE9t\xE9 G\xE9n\xE9rale d'Entreprise %08lld", n));
+    transfer.SetCreditorSiret(Chaine::Format("732829%08lld", n));
+    transfer.SetCreditorAccount(
+        EIBAN(Chaine::Format("FR14200410100505%011lld", n)),
+        EBIC(Chaine("PSSTFRPPLIL")), "La Banque Postale");
+    transfer.SetInstructedAmount(ECurrency(1250.4), "EUR");
+    transfer.SetUnstructuredRemittanceInformation(
+        Chaine::Format("Facture %08lld, r\xE9gl\xE9", n));
+    block.Add(transfer);
+  }
+  document.Add(block);
+  return document;
+}
+
 void DocumentSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(10000)->Arg(100000);
   if (std::getenv("ORVSEPA_BENCH_MILLION") != nullptr) {
@@ -80,6 +118,14 @@ void BM_CreditTransferDocumentBuild(benchmark::State& state) {
   RunBuild(state, orvsepa::bench::CreditTransferDocument);
 }
 BENCHMARK(BM_CreditTransferDocumentBuild)
+    ->Apply(DocumentSizes)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
+
+void BM_CreditTransferDistinctDocumentBuild(benchmark::State& state) {
+  RunBuild(state, DistinctCreditTransferDocument);
+}
+BENCHMARK(BM_CreditTransferDistinctDocumentBuild)
     ->Apply(DocumentSizes)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);
