@@ -1,5 +1,7 @@
 #include "orvsepa/model/transaction_information.h"
 
+#include <vector>
+
 #include "model/checks.h"
 #include "model/node_checks.h"
 #include "orvsepa/model/purpose.h"
@@ -13,19 +15,36 @@ using CTransactionInformation =
     EPaymentData::CPaymentInformation::CTransactionInformation;
 using CPaymentIdentification = CTransactionInformation::CPaymentIdentification;
 
+struct CTransactionInformation::CRareParts {
+  CRareParts() = default;
+  CRareParts(const CRareParts& other)
+      : purpose(other.purpose ? std::make_unique<CPurpose>(*other.purpose)
+                              : nullptr),
+        regulatory_reportings(other.regulatory_reportings) {}
+
+  std::unique_ptr<CPurpose> purpose;
+  std::vector<CRegulatoryReporting> regulatory_reportings;
+};
+
 CTransactionInformation::CTransactionInformation() = default;
 
 CTransactionInformation::CTransactionInformation(
     const CTransactionInformation& other)
     : IBankingData(other),
       payment_identification_(other.payment_identification_),
-      purpose_(other.purpose_ ? std::make_unique<CPurpose>(*other.purpose_)
-                              : nullptr),
       remittance_information_(other.remittance_information_
                                   ? std::make_unique<CRemittanceInformation>(
                                         *other.remittance_information_)
                                   : nullptr),
-      regulatory_reportings_(other.regulatory_reportings_) {}
+      rare_parts_(other.rare_parts_
+                      ? std::make_unique<CRareParts>(*other.rare_parts_)
+                      : nullptr) {}
+
+CTransactionInformation::CRareParts&
+CTransactionInformation::MutableRareParts() {
+  if (!rare_parts_) rare_parts_ = std::make_unique<CRareParts>();
+  return *rare_parts_;
+}
 
 CTransactionInformation::~CTransactionInformation() = default;
 
@@ -85,15 +104,18 @@ void CTransactionInformation::SetEndToEndIdentification(
 
 const CTransactionInformation::CPurpose* CTransactionInformation::Purpose()
     const {
-  return purpose_.get();
+  return rare_parts_ ? rare_parts_->purpose.get() : nullptr;
 }
 
 void CTransactionInformation::SetPurpose(const CPurpose* purpose) {
-  purpose_ = purpose ? std::make_unique<CPurpose>(*purpose) : nullptr;
+  if (rare_parts_ || purpose) {
+    MutableRareParts().purpose =
+        purpose ? std::make_unique<CPurpose>(*purpose) : nullptr;
+  }
 }
 
 void CTransactionInformation::SetPurpose(const Chaine& code) {
-  purpose_ = std::make_unique<CPurpose>(code);
+  MutableRareParts().purpose = std::make_unique<CPurpose>(code);
 }
 
 const CTransactionInformation::CRemittanceInformation*
@@ -116,24 +138,26 @@ void CTransactionInformation::SetUnstructuredRemittanceInformation(
 }
 
 void CTransactionInformation::Add(const CRegulatoryReporting& reporting) {
-  regulatory_reportings_.push_back(reporting);
+  MutableRareParts().regulatory_reportings.push_back(reporting);
 }
 
 void CTransactionInformation::AddRegulatoryReportingCode(const Chaine& code) {
   CRegulatoryReporting reporting;
   reporting.AddDetailCode(code);
-  regulatory_reportings_.push_back(reporting);
+  MutableRareParts().regulatory_reportings.push_back(reporting);
 }
 
 unsigned int CTransactionInformation::RegulatoryReportingCount() const {
-  return static_cast<unsigned int>(regulatory_reportings_.size());
+  return rare_parts_ ? static_cast<unsigned int>(
+                           rare_parts_->regulatory_reportings.size())
+                     : 0;
 }
 
 bool CTransactionInformation::HasRegulatoryReporting() const {
-  return !regulatory_reportings_.empty();
+  return rare_parts_ && !rare_parts_->regulatory_reportings.empty();
 }
 
 const CTransactionInformation::CRegulatoryReporting&
 CTransactionInformation::RegulatoryReporting(unsigned int i) const {
-  return regulatory_reportings_[i];
+  return rare_parts_->regulatory_reportings[i];
 }

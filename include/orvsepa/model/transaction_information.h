@@ -10,7 +10,6 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/currency.h"
 #include "orvsepa/model/payment_information.h"
-#include "orvsepa/model/sparse_list.h"
 #include "orvsepa/model/sparse_text.h"
 
 // One credit transfer or direct debit transaction: payment identification,
@@ -125,10 +124,14 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::CTransactionInformation
   // The block asks its transactions for their ContextName().
   friend class EPaymentData::CPaymentInformation;
 
+  // The purpose and the regulatory reportings, which most transactions leave
+  // out, together behind one pointer, null while neither is given.
+  struct CRareParts;
+  CRareParts& MutableRareParts();
+
   CPaymentIdentification payment_identification_;
-  std::unique_ptr<CPurpose> purpose_;
   std::unique_ptr<CRemittanceInformation> remittance_information_;
-  orvsepa::model::SparseList<CRegulatoryReporting> regulatory_reportings_;
+  std::unique_ptr<CRareParts> rare_parts_;
 };
 
 #endif  // ORVSEPA_MODEL_TRANSACTION_INFORMATION_H_

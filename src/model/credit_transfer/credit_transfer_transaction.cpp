@@ -22,7 +22,7 @@ Transfer::CAmount::CAmount(const CAmount& other) : IBankingData(other) {
   Store(other.value_);
 }
 
-Transfer::CAmount::~CAmount() = default;
+Transfer::CAmount::~CAmount() { DeleteOtherKind(); }
 
 void Transfer::CAmount::GetValidationMessages(
     EBankingDataValidationMessageCollection& messages,
@@ -58,8 +58,8 @@ void Transfer::CAmount::SetInstructedAmount(const ECurrency& value,
                                             const Chaine& currency) {
   instructed_.SetCurrencyCode(currency);
   instructed_.SetValue(value);
+  DeleteOtherKind();
   value_ = &instructed_;
-  other_.reset();
 }
 
 ECurrency Transfer::CAmount::InstructedAmountValue() const {
@@ -81,11 +81,14 @@ void Transfer::CAmount::Store(const CAmountValue* value) {
     return;
   }
   // A kind of the host's keeps its class through Clone(); the clone is taken
-  // before the held value, which value may be, is released.
-  std::unique_ptr<CAmountValue> clone(value != nullptr ? value->Clone()
-                                                       : nullptr);
-  other_ = std::move(clone);
-  value_ = other_.get();
+  // before the held value, which value may be part of, is deleted.
+  CAmountValue* clone = value != nullptr ? value->Clone() : nullptr;
+  DeleteOtherKind();
+  value_ = clone;
+}
+
+void Transfer::CAmount::DeleteOtherKind() {
+  if (value_ != &instructed_) delete value_;
 }
 
 // CCreditor and CUltimateCreditor

@@ -69,12 +69,15 @@ class ORVSEPA_EXPORT ECreditTransferData::CPaymentInformation::
     // Makes a copy of value the held value, null clearing it.
     void Store(const CAmountValue* value);
 
-    // The value: null, or instructed_ when it is an instructed amount of the
+    // Deletes a value of another kind; value_ is left dangling.
+    void DeleteOtherKind();
+
+    // The value: null, or &instructed_ when it is an instructed amount of the
     // library's own class (the usual value, held in place to spare an
-    // allocation per transfer), or other_ for any other kind.
-    const CAmountValue* value_ = nullptr;
+    // allocation per transfer), or a Clone() of any other kind, which the
+    // amount owns.
+    CAmountValue* value_ = nullptr;
     CInstructedAmount instructed_;
-    std::unique_ptr<CAmountValue> other_;
   };
 
   // The creditor: a name and an optional identification, read as an
