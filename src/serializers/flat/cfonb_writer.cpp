@@ -2,7 +2,6 @@
 
 #include "orvsepa/platform/inet_ostream.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
-#include "platform/stream_text.h"
 
 namespace orvsepa::flat::cfonb {
 
@@ -65,8 +64,7 @@ void CfonbWriter::PutAccount(CfonbRecord& record, const EIBAN& account) {
 }
 
 void CfonbWriter::Send(const CfonbRecord& record) {
-  orvsepa::platform::SendText(stream_, record.View());
-  if (end_of_line_) stream_.SendEol(false);
+  SendRecord(stream_, record, end_of_line_);
 }
 
 }  // namespace orvsepa::flat::cfonb

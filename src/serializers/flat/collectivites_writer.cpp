@@ -2,7 +2,6 @@
 
 #include "orvsepa/platform/inet_ostream.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
-#include "platform/stream_text.h"
 
 namespace orvsepa::flat::collectivites {
 namespace {
@@ -76,8 +75,7 @@ CollectivitesRecord CollectivitesWriter::Start(std::string_view record_code,
 }
 
 void CollectivitesWriter::Send(const CollectivitesRecord& record) {
-  orvsepa::platform::SendText(stream_, record.View());
-  if (end_of_line_) stream_.SendEol(false);
+  SendRecord(stream_, record, end_of_line_);
 }
 
 }  // namespace orvsepa::flat::collectivites

@@ -2,7 +2,6 @@
 
 #include "orvsepa/platform/inet_ostream.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
-#include "platform/stream_text.h"
 #include "serializers/flat/flat_rules.h"
 
 namespace orvsepa::flat::efci {
@@ -89,8 +88,7 @@ EfciRecord EfciWriter::Start(std::string_view record_code, const Chaine& date) {
 }
 
 void EfciWriter::Send(const EfciRecord& record) {
-  orvsepa::platform::SendText(stream_, record.View());
-  if (end_of_line_) stream_.SendEol(false);
+  SendRecord(stream_, record, end_of_line_);
 }
 
 }  // namespace orvsepa::flat::efci

@@ -4,6 +4,9 @@
 #ifndef ORVSEPA_SRC_SERIALIZERS_FLAT_FLAT_RULES_H_
 #define ORVSEPA_SRC_SERIALIZERS_FLAT_FLAT_RULES_H_
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -11,7 +14,9 @@
 #include "orvsepa/foundation/currency.h"
 #include "orvsepa/model/payment_data.h"
 #include "orvsepa/platform/iban.h"
+#include "orvsepa/platform/inet_ostream.h"
 #include "orvsepa/validation/validation_message_collection.h"
+#include "platform/stream_text.h"
 #include "serializers/flat/record.h"
 #include "validation/finding_catalogue.h"
 
@@ -76,6 +81,20 @@ struct RibParts {
   std::string_view account_number;
   std::string_view key;
 };
+
+// Sends a record to stream, followed by the line end when asked, as one piece:
+// the bytes of Send and SendEol one after the other.
+template <size_t Length>
+void SendRecord(EInetOStream& stream, const Record<Length>& record,
+                bool end_of_line) {
+  constexpr std::string_view kEnd = EInetOStream::kEndOfLine;
+  std::array<char, Length + kEnd.size()> line;
+  std::copy(record.Data(), record.Data() + Length, line.data());
+  std::copy(kEnd.begin(), kEnd.end(), line.data() + Length);
+  orvsepa::platform::SendText(
+      stream,
+      std::string_view(line.data(), Length + (end_of_line ? kEnd.size() : 0)));
+}
 
 // The amount in whole cents, rounded half away from zero. Worked out from the
 // ten-thousandths directly, so that no amount overflows on the way.
