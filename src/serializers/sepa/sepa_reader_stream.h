@@ -4,6 +4,7 @@
 #ifndef ORVSEPA_SRC_SERIALIZERS_SEPA_SEPA_READER_STREAM_H_
 #define ORVSEPA_SRC_SERIALIZERS_SEPA_SEPA_READER_STREAM_H_
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -163,15 +164,26 @@ class StreamedMessage final : private XmlEventHandler {
     Pass(assembler, name, attributes);
   }
 
+  // Whether the parser's UTF-8 text is text once in Windows-1252, as the
+  // tree compares names and namespaces: the conversion may make a letter of
+  // another script the Latin one, or drop an accent written apart.
+  static bool ReadsAs(std::string_view utf8, std::string_view text) {
+    if (utf8 == text) return true;
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x80;
+    });
+    return !ascii && XmlText(utf8).View() == text;
+  }
+
   bool InMessageNamespace(const XmlName& name) const {
-    return name.uri == namespace_;
+    return ReadsAs(name.uri, namespace_);
   }
 
   void StartRoot(const XmlName& name) {
     first_.Run(ReadingStep{}, [&] {
       version_ = CheckRootElement(XmlText(name.local), XmlText(name.uri),
                                   Kind::Namespaces(), Kind::kMessageKind);
-      namespace_.assign(name.uri);
+      namespace_.assign(XmlText(name.uri).View());
       root_accepted_ = true;
     });
     if (!root_accepted_) Skip();
@@ -179,7 +191,7 @@ class StreamedMessage final : private XmlEventHandler {
 
   void StartInitiation(const XmlName& name) {
     if (initiation_seen_ || !InMessageNamespace(name) ||
-        name.local != kInitiationName) {
+        !ReadsAs(name.local, kInitiationName)) {
       Skip();
       return;
     }
@@ -187,10 +199,11 @@ class StreamedMessage final : private XmlEventHandler {
   }
 
   void StartBlockOrHeader(const XmlName& name, const char** attributes) {
-    if (InMessageNamespace(name) && name.local == "GrpHdr" && !header_seen_) {
+    if (InMessageNamespace(name) && ReadsAs(name.local, "GrpHdr") &&
+        !header_seen_) {
       header_seen_ = true;
       BeginFragment(header_assembler_, name, attributes);
-    } else if (InMessageNamespace(name) && name.local == "PmtInf") {
+    } else if (InMessageNamespace(name) && ReadsAs(name.local, "PmtInf")) {
       StartBlock(name, attributes);
     } else {
       Skip();
@@ -211,7 +224,7 @@ class StreamedMessage final : private XmlEventHandler {
   }
 
   void StartBlockChild(const XmlName& name, const char** attributes) {
-    if (InMessageNamespace(name) && name.local == kTransactionName) {
+    if (InMessageNamespace(name) && ReadsAs(name.local, kTransactionName)) {
       ++transaction_;
       if (first_.Wants(TransactionStep())) {
         BeginFragment(transaction_assembler_, name, attributes);
@@ -312,7 +325,7 @@ class StreamedMessage final : private XmlEventHandler {
   // The namespace declarations of the start tag to come.
   std::vector<std::pair<std::string, std::string>> declarations_;
 
-  // The message: the root's namespace, as read, and its version.
+  // The message: the root's namespace, in Windows-1252, and its version.
   std::string namespace_;
   size_t version_ = 0;
   bool root_accepted_ = false;

@@ -162,6 +162,14 @@ TEST(StreamedMessage, ReadsCreditTransfersAsTheTreeDoes) {
                  "<p:Amt><p:InstdAmt Ccy=\"EUR\">5</p:InstdAmt></p:Amt>"
                  "</p:CdtTrfTxInf></PmtInf>"),
        true, ""},
+      {"names that read as the message's once in Windows-1252",
+       Transfers(kHeader + "<Pmt\xC4\xB0nf>" + kBlockHead + two +
+                 "</Pmt\xC4\xB0nf>"),
+       true, ""},
+      {"a faulty transfer under such a name",
+       Transfers("<PmtInf><CdtTrfTx\xC4\xB0nf><Amt><InstdAmt>un</InstdAmt>"
+                 "</Amt></CdtTrfTx\xC4\xB0nf></PmtInf>"),
+       false, "PmtInf[1]/CdtTrfTxInf[1]/Amt/InstdAmt"},
       {"the first of two faulty transfers",
        Transfers("<PmtInf>" + Transfer("E2E-1", "un") +
                  Transfer("E2E-2", "deux") + "</PmtInf>"),
