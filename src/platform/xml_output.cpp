@@ -142,12 +142,11 @@ void XmlOutput::Grow(size_t size) {
   capacity_ = capacity;
 }
 
-EXMLGenElement& XmlOutput::ElementAt(unsigned depth) {
+void XmlOutput::AddElementsUpTo(unsigned depth) {
   while (pool_.size() < depth) {
     const auto next_depth = static_cast<unsigned>(pool_.size() + 1);
     pool_.emplace_back(new EXMLGenElement(this, next_depth, Chaine()));
   }
-  return *pool_[depth - 1];
 }
 
 size_t XmlOutput::IndentationRoom(unsigned depth) {

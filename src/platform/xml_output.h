@@ -75,7 +75,10 @@ class XmlOutput {
   // The element object for the open element at depth (1 for the root's
   // children): one object per depth, since only one element per depth is open
   // at a time.
-  EXMLGenElement& ElementAt(unsigned depth);
+  EXMLGenElement& ElementAt(unsigned depth) {
+    if (depth > pool_.size()) AddElementsUpTo(depth);
+    return *pool_[depth - 1];
+  }
 
   // Markup of the writer's own (ASCII).
   void Append(std::string_view markup) {
@@ -136,6 +139,7 @@ class XmlOutput {
     return buffer_.get() + size_;
   }
   void Grow(size_t size);
+  void AddElementsUpTo(unsigned depth);
   // The room the line end and indentation of depth take at most.
   static size_t IndentationRoom(unsigned depth);
   // Where the line end and indentation of depth end, written from out, which

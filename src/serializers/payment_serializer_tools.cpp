@@ -193,12 +193,27 @@ static_assert(kCfonbMap['a'] == 'A' && kCfonbMap[','] == '.' &&
 // collapses too). Spaces at the end of what out held before do not count.
 void AppendConverted(std::string& out, std::string_view text,
                      const ByteMap& map, const Spellings& spellings) {
+  // Most texts start with a run, often the whole text, that the conversion
+  // leaves as it is: bytes mapped to themselves, no two spaces in a row. That
+  // run is copied at once.
+  size_t unchanged = 0;
+  bool after_space = false;
+  for (; unchanged < text.size(); ++unchanged) {
+    const auto byte = static_cast<unsigned char>(text[unchanged]);
+    const bool space = byte == ' ';
+    // The markers are bytes of their own: a NUL maps to kDrop, itself.
+    const unsigned char mapped = map[byte];
+    if (mapped != byte || mapped <= kSpelled || (space && after_space)) break;
+    after_space = space;
+  }
+  out.append(text.substr(0, unchanged));
+  if (unchanged == text.size()) return;
+  text.remove_prefix(unchanged);
   // Room for one byte per byte read; a spelled letter adds what it needs, so
   // the bytes still to read always fit.
   const size_t start = out.size();
   out.resize(start + text.size());
   char* end = out.data() + start;
-  bool after_space = false;
   // Branch-free but for the rare dropped bytes and spelled letters: every
   // other byte is written, and the end advances over it unless it is a space
   // right after a kept space. The state is then the byte's own, so that the
