@@ -1,5 +1,5 @@
 // CFONB 160-character files: writing credit transfers and direct debits, and
-// reading credit transfers back, in memory and on the disk.
+// reading both back, in memory and on the disk.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -110,6 +110,24 @@ void BM_DirectDebitCFONBExport(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectDebitCFONBExport)
     ->Arg(1000)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
+
+// A direct debit file read back into a document, from a copy in memory.
+void BM_DirectDebitCFONBImport(benchmark::State& state) {
+  const orvsepa::test::TempFolder folder;
+  const std::string path = folder.Child("prelevements.txt");
+  EDirectDebitSerializerCFONB serializer;
+  const size_t bytes = orvsepa::bench::ExportToFile(
+      state, serializer, orvsepa::bench::DirectDebitDocument(state.range(0)),
+      path);
+  if (bytes == 0) return;
+  orvsepa::bench::RunImport<EDirectDebitSerializerCFONB, EDirectDebitData>(
+      state, serializer, path, Target::kMemory);
+  orvsepa::bench::ReportRecords(state, bytes, kRecordLength);
+}
+BENCHMARK(BM_DirectDebitCFONBImport)
     ->Arg(100000)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);

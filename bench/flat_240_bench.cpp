@@ -1,5 +1,5 @@
-// The 240-character files: public-sector credit transfers (written and read)
-// and direct debits (written), and EFCI credit transfers (written and read).
+// The 240-character files: public-sector credit transfers and direct debits,
+// and EFCI credit transfers, each written and read.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -135,6 +135,25 @@ void BM_DirectDebitCollectivitesExport(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectDebitCollectivitesExport)
     ->Arg(1000)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
+
+// A direct debit file read back into a document, from a copy in memory.
+void BM_DirectDebitCollectivitesImport(benchmark::State& state) {
+  const orvsepa::test::TempFolder folder;
+  const std::string path = folder.Child("prelevements.txt");
+  EDirectDebitSerializerCollectivites serializer;
+  const size_t bytes = orvsepa::bench::ExportToFile(
+      state, serializer, orvsepa::bench::DirectDebitDocument(state.range(0)),
+      path);
+  if (bytes == 0) return;
+  orvsepa::bench::RunImport<EDirectDebitSerializerCollectivites,
+                            EDirectDebitData>(state, serializer, path,
+                                              Target::kMemory);
+  orvsepa::bench::ReportRecords(state, bytes, kRecordLength);
+}
+BENCHMARK(BM_DirectDebitCollectivitesImport)
     ->Arg(100000)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);
