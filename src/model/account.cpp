@@ -27,10 +27,11 @@ void orvsepa::model::CheckAccount(const CAccount& account, EMessages& messages,
   const EIBAN& iban = account.Identification();
   if (!iban.IsValid()) {
     Report(messages, "ACCOUNT.IBAN.INVALID", context);
-  } else if (!orvsepa::HasValidNationalCheckDigits(iban.GetIBAN_EDI().View())) {
+  } else if (!orvsepa::HasValidNationalCheckDigitsOfValidIban(
+                 iban.GetIBAN_EDI().View())) {
     // Banks check the account number's own digits too, which the IBAN's
     // digits do not cover when the IBAN was computed from a mistyped number.
-    // HasValidNationalCheckDigits() would test the IBAN's validity again.
+    // The IBAN's length and structure, just found good, are not tested again.
     Report(messages, "ACCOUNT.IBAN.NATIONAL_CHECK", context);
   }
 }

@@ -180,19 +180,16 @@ constexpr auto kCountrySlots = [] {
   return slots;
 }();
 
-bool IsOfClass(char c, char cls) {
-  const bool digit = c >= '0' && c <= '9';
-  const bool letter = c >= 'A' && c <= 'Z';
-  switch (cls) {
-    case 'n':
-      return digit;
-    case 'a':
-      return letter;
-    case 'c':
-      return digit || letter;
-    default:
-      return false;
+bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+bool IsUpperChar(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsUpperOrDigitChar(char c) { return IsDigitChar(c) || IsUpperChar(c); }
+
+template <typename Test>
+bool AllOf(std::string_view text, Test test) {
+  for (const char c : text) {
+    if (!test(c)) return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -216,9 +213,21 @@ bool MatchesBbanStructure(std::string_view structure, std::string_view bban) {
     const char cls = structure[i + 1];
     i += 2;
     if (bban.size() - pos < count) return false;
-    for (size_t k = 0; k < count; ++k) {
-      if (!IsOfClass(bban[pos++], cls)) return false;
+    // The class decided once per run rather than once per character.
+    switch (cls) {
+      case 'n':
+        if (!AllOf(bban.substr(pos, count), IsDigitChar)) return false;
+        break;
+      case 'a':
+        if (!AllOf(bban.substr(pos, count), IsUpperChar)) return false;
+        break;
+      case 'c':
+        if (!AllOf(bban.substr(pos, count), IsUpperOrDigitChar)) return false;
+        break;
+      default:
+        if (count > 0) return false;
     }
+    pos += count;
   }
   return pos == bban.size();
 }

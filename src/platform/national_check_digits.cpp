@@ -186,6 +186,12 @@ bool HasValidNationalCheckDigits(std::string_view iban) {
       iban.size() != static_cast<size_t>(country->length) ||
       !MatchesBbanStructure(country->bban, iban.substr(4)))
     return true;
+  return HasValidNationalCheckDigitsOfValidIban(iban);
+}
+
+bool HasValidNationalCheckDigitsOfValidIban(std::string_view iban) {
+  const IbanCountry* country = FindIbanCountry(iban.substr(0, 2));
+  if (country == nullptr) return true;
   // Compared letter by letter: every account of a check is looked up here.
   const char first = country->code[0];
   const char second = country->code[1];

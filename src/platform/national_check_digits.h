@@ -16,6 +16,9 @@ namespace orvsepa {
 // text without its country's length and structure gives true: it has no
 // national digits.
 bool HasValidNationalCheckDigits(std::string_view iban);
+// The same for an IBAN that EIBAN::IsValid() accepts, whose length and
+// structure are known to be its country's: they are not tested again.
+bool HasValidNationalCheckDigitsOfValidIban(std::string_view iban);
 
 }  // namespace orvsepa
 
