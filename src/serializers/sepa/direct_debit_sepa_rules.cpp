@@ -116,8 +116,10 @@ void CheckReferences(const EDebit& debit, EMessages& messages,
 
 // The addresses of the parties of a debit, at the collection date of its
 // block; the debtor's is required when the debit goes between the EEA and a
-// SEPA country outside it.
+// SEPA country outside it, creditor_bank_country being the one of the
+// block's creditor.
 void CheckDebitAddresses(const EPayment& payment, const EDebit& debit,
+                         const Chaine& creditor_bank_country,
                          const AddressRules& rules, EMessages& messages,
                          const ContextPath& context) {
   const BDate& date = payment.RequestedDate();
@@ -137,8 +139,7 @@ void CheckDebitAddresses(const EPayment& payment, const EDebit& debit,
   if (orvsepa::sepa::NeedsDebtorAddress(
           orvsepa::sepa::BankCountry(debit.DebtorAgentBIC(),
                                      debit.DebtorAccountIdentification()),
-          orvsepa::sepa::BankCountry(payment.CreditorAgentBIC(),
-                                     payment.CreditorAccountIdentification())))
+          creditor_bank_country))
     orvsepa::sepa::CheckDebtorAddressPresent(debit.Debtor(), messages, debtor);
   if (const auto* ultimate = debit.UltimateDebtor())
     orvsepa::sepa::CheckPartyAddress(
@@ -215,12 +216,15 @@ void CheckPayment(const EPayment& payment, const AddressRules& rules,
         *scheme, messages, level,
         ContextPath(context, orvsepa::sepa::kCreditorSchemeSegment), true);
   CheckPaymentAddresses(payment, rules, messages, context);
+  const Chaine creditor_bank_country = orvsepa::sepa::BankCountry(
+      payment.CreditorAgentBIC(), payment.CreditorAccountIdentification());
   for (unsigned int i = 0; i < payment.TransactionCount(); ++i) {
     const EDebit& debit = payment.Transaction(i);
     const ContextPath debit_context =
         orvsepa::sepa::TransactionContext(context, debit.DebtorName(), i);
     CheckDebit(debit, messages, level, debit_context);
-    CheckDebitAddresses(payment, debit, rules, messages, debit_context);
+    CheckDebitAddresses(payment, debit, creditor_bank_country, rules, messages,
+                        debit_context);
   }
 }
 

@@ -116,13 +116,15 @@ void CheckWrittenText(const Chaine& text, const WrittenText& field,
   if (text.IsEmpty()) return;
   // Most texts are judged by bounds on their written length alone, without
   // being converted.
-  if (NothingWritten(text)) {
-    Report(messages, field.nothing_left, context);
-    return;
+  switch (FitOfWritten(text, field.max_length)) {
+    case WrittenFit::kNothingLeft:
+      Report(messages, field.nothing_left, context);
+      return;
+    case WrittenFit::kWithin:
+      return;
+    case WrittenFit::kUnknown:
+      break;
   }
-  if (text.Length() <= field.max_length / MostWrittenPerByte() ||
-      WrittenLengthBound(text) <= field.max_length)
-    return;
   // A held text beyond the bound has its own finding.
   if (field.held_text_bounded && text.Length() > field.max_length) return;
   if (EPaymentSerializerTools::ToSEPAChars(text).Length() > field.max_length)

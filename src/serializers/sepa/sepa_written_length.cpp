@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "orvsepa/serializers/payment_serializer_tools.h"
 
@@ -40,14 +41,20 @@ size_t WrittenLengthBound(const Chaine& text) {
   return bound;
 }
 
-size_t MostWrittenPerByte() { return WrittenLengths().most; }
-
-bool NothingWritten(const Chaine& text) {
-  const std::array<uint8_t, 256>& lengths = WrittenLengths().lengths;
-  for (const char c : text.View()) {
-    if (lengths[static_cast<unsigned char>(c)] != 0) return false;
+WrittenFit FitOfWritten(const Chaine& text, size_t max_length) {
+  const WrittenLengthTable& table = WrittenLengths();
+  const std::string_view bytes = text.View();
+  // Short texts cannot outgrow the bound: only whether a byte is kept counts.
+  if (bytes.size() * table.most <= max_length) {
+    for (const char c : bytes) {
+      if (table.lengths[static_cast<unsigned char>(c)] != 0)
+        return WrittenFit::kWithin;
+    }
+    return WrittenFit::kNothingLeft;
   }
-  return true;
+  const size_t bound = WrittenLengthBound(text);
+  if (bound == 0) return WrittenFit::kNothingLeft;
+  return bound <= max_length ? WrittenFit::kWithin : WrittenFit::kUnknown;
 }
 
 }  // namespace orvsepa::sepa

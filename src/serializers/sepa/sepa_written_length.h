@@ -16,12 +16,15 @@ namespace orvsepa::sepa {
 // nothing of the text.
 size_t WrittenLengthBound(const Chaine& text);
 
-// The most characters the conversion gives one byte alone.
-size_t MostWrittenPerByte();
-
-// True when the conversion leaves nothing of text: WrittenLengthBound() is 0,
-// found at the first byte the conversion keeps.
-bool NothingWritten(const Chaine& text);
+// What the bound tells of the written text against max_length characters,
+// found without the sum when even the most the conversion writes for one
+// byte, for each byte, would fit.
+enum class WrittenFit {
+  kNothingLeft,  // the conversion leaves nothing
+  kWithin,       // the written text is at most max_length long
+  kUnknown,      // only the conversion itself can tell
+};
+WrittenFit FitOfWritten(const Chaine& text, size_t max_length);
 
 }  // namespace orvsepa::sepa
 

@@ -30,9 +30,14 @@ TEST(SepaWrittenText, TheBoundHoldsTheConvertedLength) {
         EPaymentSerializerTools::ToSEPAChars(Chaine(text)).Length();
     const size_t bound = orvsepa::sepa::WrittenLengthBound(Chaine(text));
     EXPECT_GE(bound, written);
-    EXPECT_LE(bound, text.size() * orvsepa::sepa::MostWrittenPerByte());
     EXPECT_EQ(bound == 0, written == 0);
-    EXPECT_EQ(orvsepa::sepa::NothingWritten(Chaine(text)), written == 0);
+    for (const size_t max_length : {size_t{4}, size_t{16}}) {
+      const auto fit = orvsepa::sepa::FitOfWritten(Chaine(text), max_length);
+      EXPECT_EQ(fit == orvsepa::sepa::WrittenFit::kNothingLeft, written == 0);
+      if (fit == orvsepa::sepa::WrittenFit::kWithin) {
+        EXPECT_LE(written, max_length);
+      }
+    }
   }
 }
 
