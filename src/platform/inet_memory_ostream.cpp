@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -9,6 +11,17 @@ namespace {
 constexpr size_t kLargeContent = size_t{4} << 20;
 
 }  // namespace
+
+void EInetMemoryOStream::Reserve(size_t size) {
+  if (content_.capacity() - content_.size() >= size) return;
+  try {
+    content_.reserve(content_.size() + size);
+  } catch (const std::length_error&) {
+    // A hint beyond what memory holds is no fault: the content grows as it
+    // would have without it.
+  } catch (const std::bad_alloc&) {
+  }
+}
 
 void EInetMemoryOStream::Write(const char* data, size_t size) {
   // A large content lives in memory of its own, fresh from the system at

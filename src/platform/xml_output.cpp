@@ -290,6 +290,7 @@ void XmlOutput::SendAll() {
   if (size_ == 0) return;
   if (stream_ != nullptr)
     stream_->SendRaw(std::string_view(buffer_.get(), size_));
+  sent_ += size_;
   size_ = 0;
 }
 

@@ -125,6 +125,13 @@ class XmlOutput {
     if (layout_) Append(EInetOStream::kEndOfLine);
   }
 
+  // The bytes of the document so far, sent or held.
+  size_t BytesWritten() const { return sent_ + size_; }
+  // Tells the stream that about bytes more are coming, after those held.
+  void ExpectMore(size_t bytes) {
+    if (stream_ != nullptr) stream_->Reserve(size_ + bytes);
+  }
+
   // Sends what is held once it reaches a chunk.
   void SendFullChunks() {
     if (size_ >= kChunkSize) SendAll();
@@ -156,6 +163,7 @@ class XmlOutput {
   std::unique_ptr<char[]> buffer_;
   size_t capacity_;
   size_t size_ = 0;
+  size_t sent_ = 0;
   std::string value_buffer_;
   std::vector<std::unique_ptr<EXMLGenElement>> pool_;
 };

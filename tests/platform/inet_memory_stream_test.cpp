@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "orvsepa/platform/inet_memory_istream.h"
@@ -58,6 +59,17 @@ TEST(EInetMemoryOStream, KeepsEveryByteOfALargeContent) {
   EXPECT_GT(expected.size(), size_t{16} << 20);
   EXPECT_EQ(stream.Content().size(), expected.size());
   EXPECT_TRUE(stream.Content() == expected);
+}
+
+TEST(EInetMemoryOStream, ReserveMakesRoomAndKeepsTheContent) {
+  EInetMemoryOStream stream;
+  stream.SendRaw("ab");
+  stream.Reserve(100000);
+  EXPECT_GE(stream.Content().capacity(), 100002u);
+  // A hint beyond what a text can hold is ignored.
+  stream.Reserve(std::numeric_limits<size_t>::max() / 2);
+  stream.SendRaw("c");
+  EXPECT_EQ(stream.Content(), "abc");
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ class ORVSEPA_EXPORT EInetMemoryOStream : public EInetOStream {
   // Every byte sent so far.
   const std::string& Content() const { return content_; }
 
+  void Reserve(size_t size) override;
+
  protected:
   void Write(const char* data, size_t size) override;
 

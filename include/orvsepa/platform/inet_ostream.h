@@ -33,6 +33,10 @@ class ORVSEPA_EXPORT EInetOStream {
 
   // Passes buffered bytes on to where they go.
   virtual void Flush() {}
+  // A hint that about size more bytes are coming: a stream that keeps what it
+  // is sent may make room for them at once rather than grow step by step.
+  // The others ignore it, as a stream does when the room cannot be had.
+  virtual void Reserve(size_t size) { static_cast<void>(size); }
 
  protected:
   explicit EInetOStream(EInetEncodedBuffer::eType encoding)

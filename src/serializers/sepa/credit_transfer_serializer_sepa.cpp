@@ -65,7 +65,8 @@ void WriteTransfer(const ETransfer& transfer, const MessageForm& form,
 }
 
 void WritePayment(const EPayment& payment, const MessageForm& form,
-                  bool generate_uetr, EXMLGenElement& element) {
+                  bool generate_uetr, orvsepa::sepa::SizeHint& hint,
+                  EXMLGenElement& element) {
   orvsepa::sepa::WritePaymentHead(payment, element);
   if (const EPayment::CPaymentTypeInformation* type =
           payment.PaymentTypeInformation())
@@ -82,9 +83,11 @@ void WritePayment(const EPayment& payment, const MessageForm& form,
   if (const auto* ultimate = payment.UltimateDebtor())
     orvsepa::sepa::WriteParty(*ultimate, form, Child(element, "UltmtDbtr"));
   orvsepa::sepa::WriteChargeBearer(payment, element);
-  for (unsigned int i = 0; i < payment.TransactionCount(); ++i)
+  for (unsigned int i = 0; i < payment.TransactionCount(); ++i) {
     WriteTransfer(payment.Transaction(i), form, generate_uetr,
                   NewChild(element, "CdtTrfTxInf"));
+    hint.TransactionWritten();
+  }
 }
 
 }  // namespace
@@ -115,8 +118,9 @@ void ECreditTransferSerializerSEPA::Export(const ECreditTransferData& data,
         EXMLGenElement& initiation = Child(root, "CstmrCdtTrfInitn");
         orvsepa::sepa::WriteGroupHeader(
             data, FormatTime(data.CreationDateTime()), form, initiation);
+        orvsepa::sepa::SizeHint hint(root, data.TransactionCount());
         for (unsigned int i = 0; i < data.PaymentsCount(); ++i)
-          WritePayment(data.Payment(i), form, generate_uetr,
+          WritePayment(data.Payment(i), form, generate_uetr, hint,
                        NewChild(initiation, "PmtInf"));
       });
 }

@@ -37,7 +37,7 @@ void WriteDebit(const EDebit& debit, const MessageForm& form,
 }
 
 void WritePayment(const EPayment& payment, const MessageForm& form,
-                  EXMLGenElement& element) {
+                  orvsepa::sepa::SizeHint& hint, EXMLGenElement& element) {
   orvsepa::sepa::WritePaymentHead(payment, element);
   // A payment type information of another kind has no pain.008 form.
   if (const EPayment::CPaymentTypeInformation* type =
@@ -63,8 +63,10 @@ void WritePayment(const EPayment& payment, const MessageForm& form,
   if (const auto* scheme = payment.CreditorSchemeIdentification())
     orvsepa::sepa::WriteParty(*scheme, form, Child(element, "CdtrSchmeId"),
                               orvsepa::sepa::PartyAddress::kLeftOut);
-  for (unsigned int i = 0; i < payment.TransactionCount(); ++i)
+  for (unsigned int i = 0; i < payment.TransactionCount(); ++i) {
     WriteDebit(payment.Transaction(i), form, NewChild(element, "DrctDbtTxInf"));
+    hint.TransactionWritten();
+  }
 }
 
 }  // namespace
@@ -94,7 +96,9 @@ void EDirectDebitSerializerSEPA::Export(const EDirectDebitData& data,
         EXMLGenElement& initiation = Child(root, "CstmrDrctDbtInitn");
         orvsepa::sepa::WriteGroupHeader(
             data, FormatTime(data.CreationDateTime()), form, initiation);
+        orvsepa::sepa::SizeHint hint(root, data.TransactionCount());
         for (unsigned int i = 0; i < data.PaymentsCount(); ++i)
-          WritePayment(data.Payment(i), form, NewChild(initiation, "PmtInf"));
+          WritePayment(data.Payment(i), form, hint,
+                       NewChild(initiation, "PmtInf"));
       });
 }

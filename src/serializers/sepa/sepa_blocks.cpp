@@ -1,6 +1,7 @@
 #include "serializers/sepa/sepa_blocks.h"
 
 #include <charconv>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -180,6 +181,21 @@ void WriteDocument(EInetOStream& stream, bool end_of_line, bool utf8_in_header,
   WriteRoot(stream, end_of_line, utf8_in_header, name_space, fill);
   // The compact document has always ended with a flush of its stream.
   if (!end_of_line) stream.Flush();
+}
+
+SizeHint::SizeHint(EXMLGenElement& root, unsigned int transactions)
+    : root_(root), transactions_(transactions) {}
+
+void SizeHint::TransactionWritten() {
+  if (++written_ != kSample || transactions_ <= kSample) return;
+  XmlOutput& output = XmlOutput::Of(root_);
+  // In 64 bits, whatever the size of size_t; a sixteenth more for the
+  // transactions longer than the first.
+  const uint64_t per_transaction = output.BytesWritten() / kSample;
+  const uint64_t rest = per_transaction * (transactions_ - kSample);
+  const uint64_t hint = rest + rest / 16;
+  if (hint < std::numeric_limits<size_t>::max() / 2)
+    output.ExpectMore(static_cast<size_t>(hint));
 }
 
 EXMLGenElement& Child(EXMLGenElement& parent, std::string_view name) {

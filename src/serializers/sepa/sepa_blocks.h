@@ -67,6 +67,25 @@ void WriteDocument(EInetOStream& stream, bool end_of_line, bool utf8_in_header,
                    const char* name_space,
                    const std::function<void(EXMLGenElement& root)>& fill);
 
+// Once the first transactions of a large document are written, tells the
+// stream about how many bytes the others will take, from the bytes per
+// transaction so far, so that a stream that keeps the document (a memory
+// stream) makes room for it once instead of growing step by step.
+class SizeHint {
+ public:
+  SizeHint(EXMLGenElement& root, unsigned int transactions);
+  // After each transaction.
+  void TransactionWritten();
+
+ private:
+  // The transactions the estimate is drawn from.
+  static constexpr unsigned int kSample = 64;
+
+  EXMLGenElement& root_;
+  unsigned int transactions_;
+  unsigned int written_ = 0;
+};
+
 // Elements and values. The blocks write through these rather than through
 // EXMLGenElement's operators: the same elements, without a text made for each
 // name and value. A value element is written at once, so it gets no attribute
