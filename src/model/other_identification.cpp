@@ -18,8 +18,11 @@ constexpr const char kSiretScheme[] = "SIRET";
 
 // Byte comparison: "siret" is another scheme.
 bool HasSiretScheme(const COtherIdentification& other) {
-  return other.IsSchemeNameProprietary() &&
-         other.SchemeName()->Code() == kSiretScheme;
+  const auto* proprietary =
+      orvsepa::model::KindOf<COtherIdentification::CSchemeNameProprietary,
+                             COtherIdentification::CSchemeNameCode>(
+          other.SchemeName());
+  return proprietary != nullptr && proprietary->Code() == kSiretScheme;
 }
 }  // namespace
 
