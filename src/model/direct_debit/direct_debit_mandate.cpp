@@ -30,8 +30,7 @@ DirectDebit::CDirectDebitTransaction() = default;
 
 DirectDebit::CDirectDebitTransaction(const CDirectDebitTransaction& other)
     : IBankingData(other),
-      mandate_related_information_(
-          CopyOf(other.mandate_related_information_.get())) {}
+      mandate_related_information_(other.mandate_related_information_) {}
 
 DirectDebit::~CDirectDebitTransaction() = default;
 
@@ -52,30 +51,38 @@ void orvsepa::model::CheckDirectDebitTransaction(const DirectDebit& transaction,
 }
 
 const Mandate* DirectDebit::MandateRelatedInformation() const {
-  return mandate_related_information_.get();
+  return mandate_related_information_ ? &*mandate_related_information_
+                                      : nullptr;
 }
 
 void DirectDebit::SetMandateRelatedInformation(
     const CMandateRelatedInformation* information) {
-  mandate_related_information_ = CopyOf(information);
+  if (information == MandateRelatedInformation()) return;
+  if (information == nullptr) {
+    mandate_related_information_.reset();
+  } else {
+    mandate_related_information_.emplace(*information);
+  }
 }
 
 void DirectDebit::SetMandate(const Chaine& identification,
                              const BDate& date_of_signature) {
-  auto mandate = std::make_unique<CMandateRelatedInformation>();
-  mandate->SetMandateIdentification(identification);
-  mandate->SetDateOfSignature(date_of_signature);
-  mandate_related_information_ = std::move(mandate);
+  // Copied first: the texts given may be the held mandate's own.
+  const Chaine copied_identification = identification;
+  const BDate copied_date = date_of_signature;
+  Mandate& mandate = mandate_related_information_.emplace();
+  mandate.SetMandateIdentification(copied_identification);
+  mandate.SetDateOfSignature(copied_date);
 }
 
 Chaine DirectDebit::MandateIdentification() const {
-  return mandate_related_information_ != nullptr
+  return mandate_related_information_
              ? mandate_related_information_->MandateIdentification()
              : Chaine();
 }
 
 BDate DirectDebit::MandateDateOfSignature() const {
-  return mandate_related_information_ != nullptr
+  return mandate_related_information_
              ? mandate_related_information_->DateOfSignature()
              : BDate();
 }

@@ -150,6 +150,45 @@ TEST(CMandateRelatedInformation, CopiesAreDeepAndSettersStoreCopies) {
   EXPECT_NE(copy.AmendmentInformationDetails(), nullptr);
 }
 
+TEST(CDirectDebitTransaction, MandateIsReplacedEvenFromItsOwnTexts) {
+  DirectDebit transaction;
+  transaction.SetMandateRelatedInformation(nullptr);
+  EXPECT_EQ(transaction.MandateRelatedInformation(), nullptr);
+
+  Mandate mandate;
+  mandate.SetMandateIdentification("MANDAT-DE-PLUS-DE-QUINZE-CARACTERES");
+  mandate.SetDateOfSignature(BDate(12, 3, 2021));
+  Amendment details;
+  details.SetOriginalMandateIdentification("MANDAT-0001");
+  mandate.SetAmendmentInformationDetails(&details);
+  transaction.SetMandateRelatedInformation(&mandate);
+  transaction.SetMandateRelatedInformation(
+      transaction.MandateRelatedInformation());
+  const DirectDebit copy(transaction);
+
+  // A fresh mandate made of the held one's own identification and date.
+  const Mandate& held = *transaction.MandateRelatedInformation();
+  transaction.SetMandate(held.MandateIdentification(), held.DateOfSignature());
+  ASSERT_NE(transaction.MandateRelatedInformation(), nullptr);
+  EXPECT_EQ(transaction.MandateIdentification(),
+            "MANDAT-DE-PLUS-DE-QUINZE-CARACTERES");
+  EXPECT_EQ(transaction.MandateDateOfSignature(), BDate(12, 3, 2021));
+  EXPECT_EQ(
+      transaction.MandateRelatedInformation()->AmendmentInformationDetails(),
+      nullptr);
+
+  transaction.SetMandateRelatedInformation(nullptr);
+  EXPECT_EQ(transaction.MandateRelatedInformation(), nullptr);
+  EXPECT_EQ(transaction.MandateIdentification(), "");
+  ASSERT_NE(copy.MandateRelatedInformation(), nullptr);
+  ASSERT_NE(copy.MandateRelatedInformation()->AmendmentInformationDetails(),
+            nullptr);
+  EXPECT_EQ(copy.MandateRelatedInformation()
+                ->AmendmentInformationDetails()
+                ->OriginalMandateIdentification(),
+            "MANDAT-0001");
+}
+
 TEST(CAmendmentInformationDetails, NewDetailsHoldNothingAndReportNothing) {
   const Amendment details;
   EXPECT_TRUE(details.OriginalMandateIdentification().IsEmpty());

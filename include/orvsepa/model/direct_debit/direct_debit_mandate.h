@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
@@ -27,11 +28,60 @@
 //   CDirectDebitTransaction direct_debit;
 //   direct_debit.SetMandateRelatedInformation(&mandate);
 //   debit.SetDirectDebitTransaction(&direct_debit);
+//
+// The layout of this class changes between versions of the library: a host
+// built against one version is rebuilt for another.
 class ORVSEPA_EXPORT EDirectDebitData::CPaymentInformation::
     CDirectDebitTransactionInformation::CDirectDebitTransaction
     : public IBankingData {
  public:
-  class CMandateRelatedInformation;
+  // A mandate: its identification, its date of signature, whether it was
+  // amended, and the amendment details, which it owns (the setter stores a
+  // copy).
+  class ORVSEPA_EXPORT CMandateRelatedInformation : public IBankingData {
+   public:
+    class CAmendmentInformationDetails;
+
+    // Empty identification, date of signature and amendment indicator not set,
+    // no amendment details.
+    CMandateRelatedInformation();
+    CMandateRelatedInformation(const CMandateRelatedInformation& other);
+    CMandateRelatedInformation& operator=(const CMandateRelatedInformation&) =
+        delete;
+
+    // An identification longer than 35 characters, then the amendment details
+    // under "Modifications", whatever the amendment indicator.
+    void GetValidationMessages(
+        EBankingDataValidationMessageCollection& messages,
+        const Chaine& context) const override;
+    virtual ~CMandateRelatedInformation();
+
+    const Chaine& MandateIdentification() const;
+    void SetMandateIdentification(const Chaine& identification);
+    const BDate& DateOfSignature() const;
+    void SetDateOfSignature(const BDate& date);
+    void ResetDateOfSignature();
+
+    // The amendment indicator is a tri-state: not set, false or true.
+    // AmendmentIndicator() is true while it is not set, so read it only after
+    // HasAmendmentIndicator().
+    bool HasAmendmentIndicator() const;
+    bool AmendmentIndicator() const;
+    void SetAmendmentIndicator(bool amended);
+    void ResetAmendmentIndicator();
+
+    // The amendment details, or null. The setter stores a copy; null clears it.
+    const CAmendmentInformationDetails* AmendmentInformationDetails() const;
+    void SetAmendmentInformationDetails(
+        const CAmendmentInformationDetails* details);
+
+   private:
+    Chaine mandate_identification_;
+    BDate date_of_signature_;
+    int32_t amendment_indicator_;
+    std::unique_ptr<CAmendmentInformationDetails>
+        amendment_information_details_;
+  };
 
   // No mandate related information.
   CDirectDebitTransaction();
@@ -57,55 +107,9 @@ class ORVSEPA_EXPORT EDirectDebitData::CPaymentInformation::
   BDate MandateDateOfSignature() const;
 
  private:
-  std::unique_ptr<CMandateRelatedInformation> mandate_related_information_;
-};
-
-// A mandate: its identification, its date of signature, whether it was amended,
-// and the amendment details, which it owns (the setter stores a copy).
-class ORVSEPA_EXPORT
-    EDirectDebitData::CPaymentInformation::CDirectDebitTransactionInformation::
-        CDirectDebitTransaction::CMandateRelatedInformation
-    : public IBankingData {
- public:
-  class CAmendmentInformationDetails;
-
-  // Empty identification, date of signature and amendment indicator not set, no
-  // amendment details.
-  CMandateRelatedInformation();
-  CMandateRelatedInformation(const CMandateRelatedInformation& other);
-  CMandateRelatedInformation& operator=(const CMandateRelatedInformation&) =
-      delete;
-
-  // An identification longer than 35 characters, then the amendment details
-  // under "Modifications", whatever the amendment indicator.
-  void GetValidationMessages(EBankingDataValidationMessageCollection& messages,
-                             const Chaine& context) const override;
-  virtual ~CMandateRelatedInformation();
-
-  const Chaine& MandateIdentification() const;
-  void SetMandateIdentification(const Chaine& identification);
-  const BDate& DateOfSignature() const;
-  void SetDateOfSignature(const BDate& date);
-  void ResetDateOfSignature();
-
-  // The amendment indicator is a tri-state: not set, false or true.
-  // AmendmentIndicator() is true while it is not set, so read it only after
-  // HasAmendmentIndicator().
-  bool HasAmendmentIndicator() const;
-  bool AmendmentIndicator() const;
-  void SetAmendmentIndicator(bool amended);
-  void ResetAmendmentIndicator();
-
-  // The amendment details, or null. The setter stores a copy; null clears it.
-  const CAmendmentInformationDetails* AmendmentInformationDetails() const;
-  void SetAmendmentInformationDetails(
-      const CAmendmentInformationDetails* details);
-
- private:
-  Chaine mandate_identification_;
-  BDate date_of_signature_;
-  int32_t amendment_indicator_;
-  std::unique_ptr<CAmendmentInformationDetails> amendment_information_details_;
+  // Held in place: most debits carry a mandate, which costs no allocation of
+  // its own.
+  std::optional<CMandateRelatedInformation> mandate_related_information_;
 };
 
 // What an amended mandate was before: the original mandate identification,
