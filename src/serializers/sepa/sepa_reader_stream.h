@@ -257,7 +257,8 @@ class StreamedMessage final : private XmlEventHandler {
     });
     transaction_assembler_.Recycle(std::move(element));
     // The transactions' namespaces are nearly always the message's: the pool
-    // is emptied only when a file brings many, so that it stays bounded.
+    // is emptied only when a file brings many, so that it stays bounded and
+    // its search short; the same for the blocks' heads.
     if (transaction_namespaces_.size() > kKeptNamespaces) {
       transaction_assembler_.ClearNamespaces();
     }
@@ -265,7 +266,7 @@ class StreamedMessage final : private XmlEventHandler {
 
   void EndBlock() {
     head_assembler_.EndElement();
-    const std::unique_ptr<EXMLElement> head = head_assembler_.TakeRoot();
+    std::unique_ptr<EXMLElement> head = head_assembler_.TakeRoot();
     const Where where("PmtInf", block_);
     first_.Run(BlockStep(ReadingStep::kHead),
                [&] { kind_.ReadHead(*payment_, *head, where); });
@@ -281,6 +282,10 @@ class StreamedMessage final : private XmlEventHandler {
     }
     payment_.reset();
     block_reading_.reset();
+    head.reset();
+    if (head_namespaces_.size() > kKeptNamespaces) {
+      head_assembler_.ClearNamespaces();
+    }
   }
 
   void EndInitiation() {
