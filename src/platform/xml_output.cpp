@@ -201,6 +201,16 @@ void XmlOutput::AppendEndTag(bool indented, unsigned depth,
 
 void XmlOutput::AppendLeaf(unsigned depth, std::string_view name,
                            std::string_view value, bool plain_value) {
+  if (value.size() > kChunkSize) {
+    // A long value in slices.
+    AppendStartTag(depth, name, true, false);
+    if (plain_value)
+      Append(value);
+    else
+      AppendText(value);
+    AppendEndTag(false, depth, name, true);
+    return;
+  }
   // The indentation, "<name>", the value at its longest and "</name>".
   const size_t longest = IndentationRoom(depth) + 2 * name.size() + 5 +
                          kLongestReplacement * value.size();
@@ -227,6 +237,23 @@ void XmlOutput::AppendAttributedLeaf(unsigned depth, std::string_view name,
                                      std::string_view attribute,
                                      std::string_view attribute_value,
                                      std::string_view value) {
+  if (attribute_value.size() + value.size() > kChunkSize) {
+    // Long values in slices.
+    AppendTagOpening(depth, name, true);
+    Append(' ');
+    Append(attribute);
+    Append("=\"");
+    AppendAttributeValue(attribute_value);
+    Append('"');
+    if (value.empty()) {
+      Append("/>");
+      return;
+    }
+    Append('>');
+    AppendText(value);
+    AppendEndTag(false, depth, name, true);
+    return;
+  }
   // The indentation, "<name attribute=\"value\">", the value at its longest
   // and "</name>".
   const size_t longest =
@@ -256,16 +283,25 @@ void XmlOutput::AppendAttributedLeaf(unsigned depth, std::string_view name,
   size_ = static_cast<size_t>(out - buffer_.get());
 }
 
+void XmlOutput::AppendEscaped(std::string_view text, bool attribute) {
+  const EscapeTable& table = attribute ? AttributeTable() : TextTable();
+  // In slices, so that the room asked for a long text stays near what it
+  // takes escaped rather than its longest form.
+  while (!text.empty()) {
+    const std::string_view slice = text.substr(0, kChunkSize);
+    char* out = Room(kLongestReplacement * slice.size());
+    size_ =
+        static_cast<size_t>(WriteEscaped(out, slice, table) - buffer_.get());
+    text.remove_prefix(slice.size());
+  }
+}
+
 void XmlOutput::AppendName(std::string_view name) {
-  char* out = Room(kLongestReplacement * name.size());
-  size_ =
-      static_cast<size_t>(WriteEscaped(out, name, TextTable()) - buffer_.get());
+  AppendEscaped(name, false);
 }
 
 void XmlOutput::AppendText(std::string_view text) {
-  char* out = Room(kLongestReplacement * text.size());
-  size_ =
-      static_cast<size_t>(WriteEscaped(out, text, TextTable()) - buffer_.get());
+  AppendEscaped(text, false);
 }
 
 void XmlOutput::AppendTextAfterChildren(std::string_view text) {
@@ -276,9 +312,7 @@ void XmlOutput::AppendTextAfterChildren(std::string_view text) {
 }
 
 void XmlOutput::AppendAttributeValue(std::string_view value) {
-  char* out = Room(kLongestReplacement * value.size());
-  size_ = static_cast<size_t>(WriteEscaped(out, value, AttributeTable()) -
-                              buffer_.get());
+  AppendEscaped(value, true);
 }
 
 void XmlOutput::AppendIndentation(unsigned depth) {

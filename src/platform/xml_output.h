@@ -146,6 +146,7 @@ class XmlOutput {
     return buffer_.get() + size_;
   }
   void Grow(size_t size);
+  void AppendEscaped(std::string_view text, bool attribute);
   void AddElementsUpTo(unsigned depth);
   // The room the line end and indentation of depth take at most.
   static size_t IndentationRoom(unsigned depth);

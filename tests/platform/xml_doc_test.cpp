@@ -144,6 +144,30 @@ TEST(EXMLDoc, TheWritersPathBuildsWhatTheOperatorsBuild) {
   }
 }
 
+// Values far beyond the output's chunk, escaped or not, with and without an
+// attribute, whichever way they are written.
+TEST(EXMLDoc, WritesLongValuesWhole) {
+  using orvsepa::XmlOutput;
+  std::string text;
+  std::string escaped;
+  for (int i = 0; i < 60000; ++i) {
+    text += "a&<\xE9";
+    escaped += "a&amp;&lt;\xC3\xA9";
+  }
+  const std::string plain(300000, 'p');
+  const std::string written = Write(true, false, [&](EXMLDoc& doc) {
+    doc["A"] <<= Chaine(text.c_str());
+    XmlOutput::Leaf(doc, "B", text);
+    XmlOutput::Leaf(doc, "C", plain, XmlOutput::ValueKind::kPlain);
+    XmlOutput::AttributedLeaf(doc, "D", "v", text, text);
+    XmlOutput::AttributedLeaf(doc, "E", "v", text, "");
+  });
+  EXPECT_TRUE(written == "<?xml version=\"1.0\"?><Document><A>" + escaped +
+                             "</A><B>" + escaped + "</B><C>" + plain +
+                             "</C><D v=\"" + escaped + "\">" + escaped +
+                             "</D><E v=\"" + escaped + "\"/></Document>");
+}
+
 TEST(EXMLDoc, AnEmptyRootIsAnEmptyElement) {
   EXPECT_EQ(Write(false, false, [](EXMLDoc&) {}),
             "<?xml version=\"1.0\"?>\r\n<Document/>\r\n");
