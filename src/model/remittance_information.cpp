@@ -1,6 +1,9 @@
 #include "orvsepa/model/remittance_information.h"
 
+#include <memory>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 
 #include "model/checks.h"
 #include "model/node_checks.h"
@@ -36,7 +39,7 @@ CRemittanceInformation::CRemittanceInformation() = default;
 
 CRemittanceInformation::CRemittanceInformation(
     const CRemittanceInformation& other)
-    : IBankingData(other) {
+    : IBankingData(other), text_(other.text_) {
   informations_.reserve(other.informations_.size());
   for (const auto& information : other.informations_) {
     informations_.emplace_back(information ? information->Clone() : nullptr);
@@ -78,23 +81,46 @@ void orvsepa::model::CheckRemittanceInformation(
 }
 
 void CRemittanceInformation::Add(const CInformation* information) {
-  if (information) informations_.emplace_back(information->Clone());
+  if (!information) return;
+  if (!HasInformation() &&
+      typeid(*information) == typeid(CUnstructuredInformation)) {
+    text_.emplace(static_cast<const CUnstructuredInformation&>(*information));
+    return;
+  }
+  // Cloned before the text held in place, which information may be, moves.
+  std::unique_ptr<CInformation> clone(information->Clone());
+  Spread();
+  informations_.push_back(std::move(clone));
 }
 
 void CRemittanceInformation::AddUnstructuredData(const Chaine& text) {
-  informations_.push_back(std::make_unique<CUnstructuredInformation>(text));
+  if (!HasInformation()) {
+    text_.emplace(text);
+    return;
+  }
+  auto information = std::make_unique<CUnstructuredInformation>(text);
+  Spread();
+  informations_.push_back(std::move(information));
 }
 
 const CInformation* CRemittanceInformation::Information(unsigned int i) const {
+  if (text_) return &*text_;
   return informations_[i].get();
 }
 
 unsigned int CRemittanceInformation::InformationCount() const {
+  if (text_) return 1;
   return static_cast<unsigned int>(informations_.size());
 }
 
+void CRemittanceInformation::Spread() {
+  if (!text_) return;
+  informations_.push_back(std::make_unique<CUnstructuredInformation>(*text_));
+  text_.reset();
+}
+
 bool CRemittanceInformation::HasInformation() const {
-  return !informations_.empty();
+  return text_ || !informations_.empty();
 }
 
 CInformation::CInformation() = default;

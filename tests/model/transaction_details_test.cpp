@@ -307,6 +307,48 @@ TEST(CRemittanceInformation, AddStoresClonesAndIgnoresNull) {
   EXPECT_NE(copy.Information(0), information.Information(0));
 }
 
+// The entries of a remittance information as text: the data of an
+// unstructured entry, "S:" and the reference of a structured one.
+std::string Entries(const CRemittanceInformation& remittance) {
+  std::string entries;
+  for (unsigned int i = 0; i < remittance.InformationCount(); ++i) {
+    const auto* information = remittance.Information(i);
+    if (const auto* text =
+            dynamic_cast<const CUnstructuredInformation*>(information)) {
+      entries += text->Data().ToUtf8() + ";";
+    } else if (const auto* reference =
+                   dynamic_cast<const CStructuredInformation*>(information)) {
+      entries += "S:" + reference->Reference().ToUtf8() + ";";
+    }
+  }
+  return entries;
+}
+
+TEST(CRemittanceInformation, EntriesKeepTheirOrderWhateverTheirKinds) {
+  const CStructuredInformation reference("SCOR", "RF18539007547034");
+  CRemittanceInformation remittance;
+  remittance.AddUnstructuredData("Facture 1");
+  const CRemittanceInformation one_text(remittance);
+  remittance.Add(&reference);
+  remittance.AddUnstructuredData("Facture 2");
+  EXPECT_EQ(Entries(remittance), "Facture 1;S:RF18539007547034;Facture 2;");
+  EXPECT_EQ(Entries(one_text), "Facture 1;");
+
+  // An entry given back to the information that holds it.
+  CRemittanceInformation again;
+  const CUnstructuredInformation text("Avoir");
+  again.Add(&text);
+  again.Add(again.Information(0));
+  EXPECT_EQ(Entries(again), "Avoir;Avoir;");
+
+  CRemittanceInformation structured_first;
+  structured_first.Add(&reference);
+  structured_first.AddUnstructuredData("Facture 3");
+  const CRemittanceInformation copy(structured_first);
+  EXPECT_EQ(Entries(copy), "S:RF18539007547034;Facture 3;");
+  EXPECT_NE(copy.Information(1), structured_first.Information(1));
+}
+
 TEST(CStructuredInformation, FormRules) {
   const char kMissing[] =
       "La r\xE9"

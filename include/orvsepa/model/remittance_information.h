@@ -5,6 +5,7 @@
 #define ORVSEPA_MODEL_REMITTANCE_INFORMATION_H_
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "orvsepa/export.h"
@@ -14,15 +15,56 @@
 
 // The remittance information of a transaction: a list of informations of any
 // kind, which it owns (Add() stores a Clone(), a copy clones each). The files
-// take exactly one.
+// take exactly one. The first two kinds are defined inside it, so that it can
+// hold the usual single text in place.
 //
 // The layout of this class changes between versions of the library: a host
 // built against one version is rebuilt for another.
 class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
     CTransactionInformation::CRemittanceInformation : public IBankingData {
  public:
-  class CInformation;
-  class CUnstructuredInformation;
+  // One information of a remittance information. Abstract: Clone() gives a copy
+  // of the concrete kind; the library defines the unstructured and structured
+  // kinds.
+  class ORVSEPA_EXPORT CInformation : public IBankingData {
+   public:
+    void GetValidationMessages(
+        EBankingDataValidationMessageCollection& messages,
+        const Chaine& context) const override = 0;
+    virtual ~CInformation();
+    // A new copy of the concrete information; the caller owns it.
+    virtual CInformation* Clone() const = 0;
+
+    CInformation& operator=(const CInformation&) = delete;
+
+   protected:
+    CInformation();
+    CInformation(const CInformation& other);
+  };
+
+  // A free-text reason for payment of at most 140 characters.
+  class ORVSEPA_EXPORT CUnstructuredInformation : public CInformation {
+   public:
+    CUnstructuredInformation();
+    explicit CUnstructuredInformation(const Chaine& data);
+    CUnstructuredInformation(const CUnstructuredInformation& other);
+    CUnstructuredInformation& operator=(const CUnstructuredInformation&) =
+        delete;
+
+    // A text longer than 140 characters.
+    void GetValidationMessages(
+        EBankingDataValidationMessageCollection& messages,
+        const Chaine& context) const override;
+    ~CUnstructuredInformation() override;
+    CInformation* Clone() const override;
+
+    const Chaine& Data() const;
+    void SetData(const Chaine& data);
+
+   private:
+    Chaine data_;
+  };
+
   class CStructuredInformation;
 
   CRemittanceInformation();
@@ -45,50 +87,15 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
   bool HasInformation() const;
 
  private:
+  // Moves a text held in place into the list, ahead of a second entry.
+  void Spread();
+
+  // The entries. The usual single unstructured text is held in place in
+  // text_, sparing an allocation per transaction; two or more entries, or an
+  // entry of another kind, are in informations_. At most one of them holds
+  // anything.
+  std::optional<CUnstructuredInformation> text_;
   orvsepa::model::PointerList<CInformation> informations_;
-};
-
-// One information of a remittance information. Abstract: Clone() gives a copy
-// of the concrete kind; the library defines the unstructured and structured
-// kinds.
-class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
-    CTransactionInformation::CRemittanceInformation::CInformation
-    : public IBankingData {
- public:
-  void GetValidationMessages(EBankingDataValidationMessageCollection& messages,
-                             const Chaine& context) const override = 0;
-  virtual ~CInformation();
-  // A new copy of the concrete information; the caller owns it.
-  virtual CInformation* Clone() const = 0;
-
-  CInformation& operator=(const CInformation&) = delete;
-
- protected:
-  CInformation();
-  CInformation(const CInformation& other);
-};
-
-// A free-text reason for payment of at most 140 characters.
-class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
-    CTransactionInformation::CRemittanceInformation::CUnstructuredInformation
-    : public CInformation {
- public:
-  CUnstructuredInformation();
-  explicit CUnstructuredInformation(const Chaine& data);
-  CUnstructuredInformation(const CUnstructuredInformation& other);
-  CUnstructuredInformation& operator=(const CUnstructuredInformation&) = delete;
-
-  // A text longer than 140 characters.
-  void GetValidationMessages(EBankingDataValidationMessageCollection& messages,
-                             const Chaine& context) const override;
-  ~CUnstructuredInformation() override;
-  CInformation* Clone() const override;
-
-  const Chaine& Data() const;
-  void SetData(const Chaine& data);
-
- private:
-  Chaine data_;
 };
 
 // A structured reason for payment: the creditor's reference to the payment
