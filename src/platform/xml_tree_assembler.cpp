@@ -90,6 +90,7 @@ std::unique_ptr<EXMLElement> XmlTreeAssembler::NewElement(
 
 void XmlTreeAssembler::ClearNamespaces() {
   namespaces_.clear();
+  known_namespaces_.clear();
   last_namespace_ = nullptr;
   last_namespace_utf8_.clear();
 }
@@ -100,15 +101,15 @@ const Chaine* XmlTreeAssembler::Intern(std::string_view namespace_uri) {
   if (last_namespace_ != nullptr && namespace_uri == last_namespace_utf8_) {
     return last_namespace_;
   }
+  // The others are found by their text, so that a document of many
+  // namespaces is read in linear time.
   const Chaine uri = XmlText(namespace_uri);
-  last_namespace_ = nullptr;
-  for (const Chaine& known : namespaces_) {
-    if (known == uri) last_namespace_ = &known;
-  }
-  if (last_namespace_ == nullptr) {
+  const auto [known, added] = known_namespaces_.try_emplace(uri.str(), nullptr);
+  if (added) {
     namespaces_.push_back(uri);
-    last_namespace_ = &namespaces_.back();
+    known->second = &namespaces_.back();
   }
+  last_namespace_ = known->second;
   last_namespace_utf8_.assign(namespace_uri);
   return last_namespace_;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,8 @@ class XmlTreeAssembler {
   std::vector<std::vector<const EXMLElement*>> spare_groups_;
   // Namespace declarations seen before the start tag that holds them.
   std::vector<std::pair<Chaine, Chaine>> declarations_;
+  // The namespaces of the pool by their text.
+  std::unordered_map<std::string, const Chaine*> known_namespaces_;
   // The namespace of the last element started, and its bytes as read.
   const Chaine* last_namespace_ = nullptr;
   std::string last_namespace_utf8_;

@@ -75,6 +75,17 @@ std::string ManyChildren() {
   return document + "</A>";
 }
 
+// Children of many namespaces, a few of them their parent's.
+std::string ManyNamespaces() {
+  std::string document = "<A xmlns=\"urn:a\">";
+  for (int i = 0; i < 40; ++i) {
+    document += i % 10 == 0 ? "<B>" + std::to_string(i) + "</B>"
+                            : "<x:B xmlns:x=\"urn:n" + std::to_string(i) +
+                                  "\">" + std::to_string(i) + "</x:B>";
+  }
+  return document + "</A>";
+}
+
 const std::string kDocuments[] = {
     "<A xmlns=\"urn:a\"><B>un</B><B>deux</B><C Ccy=\"EUR\">3</C>"
     "<D><E>texte \xC3\xA9t\xC3\xA9</E></D></A>",
@@ -92,6 +103,7 @@ const std::string kDocuments[] = {
     "xmlns=\"urn:a\"><\xC3\x83\xC5\xA0>\xC3\x83\xC5\xA0</\xC3\x83\xC5\xA0></A>",
     "<A xmlns=\"urn:a\"><\xC3\x8A>\xC3\x8A</\xC3\x8A></A>",
     ManyChildren(),
+    ManyNamespaces(),
     // Few again, then none.
     "<A xmlns=\"urn:a\"><B>1</B><B>2</B><C>3</C></A>",
     "<A xmlns=\"urn:a\"/>",
