@@ -62,13 +62,12 @@ bool Read(EInetIStream& stream, ReadFile& file,
   ReadFile read;
   // Filled again for each detail, so that its account keeps its storage.
   ReadOperation operation;
-  const int current_year = CurrentYear();
+  ShortDateReader dates;
   const LongDetailReader read_detail = [&](const LongRecord& detail,
                                            unsigned int number, int64_t cents,
                                            Chaine& detail_failure) {
     BDate date;
-    if (!ReadShortDate(detail.Get(kDate), kDate, number, current_year, date,
-                       detail_failure))
+    if (!dates.Read(detail.Get(kDate), kDate, number, date, detail_failure))
       return false;
     if (read.operation_count == 0) read.name = OrderingName(header, detail);
     ReadDetail(detail, cents, operation);
@@ -84,10 +83,9 @@ bool Read(EInetIStream& stream, ReadFile& file,
   }
   // The details and the total carry the file's creation date.
   const unsigned int total_number = read.operation_count + 2;
-  if (!ReadShortDate(header.Get(kDate), kDate, 1, current_year,
-                     read.requested_date, failure) ||
-      !ReadShortDate(total.Get(kDate), kDate, total_number, current_year,
-                     read.creation_date, failure))
+  if (!dates.Read(header.Get(kDate), kDate, 1, read.requested_date, failure) ||
+      !dates.Read(total.Get(kDate), kDate, total_number, read.creation_date,
+                  failure))
     return false;
   read.account = AccountFromRib(header.GetTrimmed(kBankCode),
                                 header.GetTrimmed(kBranchCode),

@@ -145,13 +145,13 @@ bool ECreditTransferSerializerEFCI::Import(ECreditTransferData& data,
   Block block;
   Transfer transfer;
   Chaine debtor_name;
-  const int current_year = flat::CurrentYear();
+  flat::ShortDateReader dates;
   const flat::LongDetailReader read_detail =
       [&](const flat::LongRecord& detail, unsigned int number, int64_t cents,
           Chaine& failure) {
         BDate date;
-        if (!flat::ReadShortDate(detail.Get(efci::kDate), efci::kDate, number,
-                                 current_year, date, failure))
+        if (!dates.Read(detail.Get(efci::kDate), efci::kDate, number, date,
+                        failure))
           return false;
         // The debtor's name, whole up to 32 characters, stands in every
         // detail; the header holds the initiating party's.
@@ -167,11 +167,10 @@ bool ECreditTransferSerializerEFCI::Import(ECreditTransferData& data,
   // The details and the total carry the file's creation date.
   if (!flat::ReadLongFile(stream, kLayout, header, total, read_detail,
                           failure) ||
-      !flat::ReadShortDate(header.Get(efci::kDate), efci::kDate, 1,
-                           current_year, requested_date, failure) ||
-      !flat::ReadShortDate(total.Get(efci::kDate), efci::kDate,
-                           block.TransactionCount() + 2, current_year,
-                           creation_date, failure)) {
+      !dates.Read(header.Get(efci::kDate), efci::kDate, 1, requested_date,
+                  failure) ||
+      !dates.Read(total.Get(efci::kDate), efci::kDate,
+                  block.TransactionCount() + 2, creation_date, failure)) {
     SetLastError(failure);
     return false;
   }

@@ -211,6 +211,20 @@ bool ReadShortDate(std::string_view field_text, Field field,
   return true;
 }
 
+bool ShortDateReader::Read(std::string_view field_text, Field field,
+                           unsigned int number, BDate& date, Chaine& failure) {
+  // Only a date read is remembered: a fault is reported with its own record.
+  if (!last_text_.empty() && field_text == last_text_) {
+    date = last_date_;
+    return true;
+  }
+  if (!ReadShortDate(field_text, field, number, current_year_, date, failure))
+    return false;
+  last_text_.assign(field_text);
+  last_date_ = date;
+  return true;
+}
+
 EIBAN AccountFromRib(std::string_view bank_code, std::string_view branch_code,
                      std::string_view account_number) {
   // The parts moved in rather than copied, and the key given, so that the

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "orvsepa/foundation/chaine.h"
@@ -121,6 +122,22 @@ int CurrentYear();
 bool ReadShortDate(std::string_view field_text, Field field,
                    unsigned int number, int current_year, BDate& date,
                    Chaine& failure);
+
+// The short date fields of one file, read as ReadShortDate reads them near
+// today's year, asked once, with the last text read and its date remembered:
+// the details of the 240-character files all carry the file's creation date.
+class ShortDateReader {
+ public:
+  ShortDateReader() : current_year_(CurrentYear()) {}
+
+  bool Read(std::string_view field_text, Field field, unsigned int number,
+            BDate& date, Chaine& failure);
+
+ private:
+  int current_year_;
+  std::string last_text_;
+  BDate last_date_;
+};
 
 // The IBAN of the French account whose RIB parts are given, each without the
 // spaces at its ends; the key is the one computed from the other parts.
