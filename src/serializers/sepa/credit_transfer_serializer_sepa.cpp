@@ -31,8 +31,7 @@ void WritePaymentType(const EPayment::CPaymentTypeInformation& type,
 // kind, or none, the element is left out rather than written empty (the
 // export check refuses such a transfer).
 void WriteAmount(const ETransfer::CAmount& amount, EXMLGenElement& element) {
-  const auto* instructed =
-      dynamic_cast<const EInstructedAmount*>(amount.Value());
+  const auto* instructed = orvsepa::sepa::As<EInstructedAmount>(amount.Value());
   if (instructed)
     orvsepa::sepa::WriteInstructedAmount(*instructed, Child(element, "Amt"));
 }

@@ -45,9 +45,9 @@ void WriteOther(const EOther& other, EXMLGenElement& element) {
   // SchmeNm holds a choice: without a scheme name of a known kind it is left
   // out rather than written empty.
   const EOther::CSchemeName* name = other.SchemeName();
-  if (dynamic_cast<const EOther::CSchemeNameCode*>(name))
+  if (As<EOther::CSchemeNameCode>(name))
     WriteValue(Child(element, "SchmeNm"), "Cd", name->Code());
-  else if (dynamic_cast<const EOther::CSchemeNameProprietary*>(name))
+  else if (As<EOther::CSchemeNameProprietary>(name))
     WriteValue(Child(element, "SchmeNm"), "Prtry", name->Code());
   WriteOptionalText(element, "Issr", other.Issuer());
 }
@@ -147,8 +147,7 @@ void WriteRemittance(const ETransaction::CRemittanceInformation& remittance,
   // The second pass is needed only when the first met other informations.
   bool others = false;
   for (unsigned int i = 0; i < remittance.InformationCount(); ++i) {
-    const auto* text =
-        dynamic_cast<const EUnstructured*>(remittance.Information(i));
+    const auto* text = As<EUnstructured>(remittance.Information(i));
     if (text == nullptr) {
       others = true;
       continue;
@@ -161,8 +160,7 @@ void WriteRemittance(const ETransaction::CRemittanceInformation& remittance,
     XmlOutput::NewLeaf(*element, "Ustrd", written, kConverted);
   }
   for (unsigned int i = 0; others && i < remittance.InformationCount(); ++i) {
-    const auto* reference =
-        dynamic_cast<const EStructured*>(remittance.Information(i));
+    const auto* reference = As<EStructured>(remittance.Information(i));
     if (reference == nullptr) continue;
     const WrittenReference written(*reference);
     if (written.IsEmpty()) continue;
@@ -432,13 +430,11 @@ void WritePostalAddress(const EPaymentData::CPostalAddress& address,
 void WriteIdentification(const EPaymentData::CIdentification& identification,
                          const MessageForm& form, EXMLGenElement& element) {
   if (const auto* organisation =
-          dynamic_cast<const EPaymentData::COrganisationIdentification*>(
-              &identification)) {
+          As<EPaymentData::COrganisationIdentification>(&identification)) {
     WriteOrganisation(*organisation, form,
                       Child(Child(element, "Id"), "OrgId"));
   } else if (const auto* person =
-                 dynamic_cast<const EPaymentData::CPrivateIdentification*>(
-                     &identification)) {
+                 As<EPaymentData::CPrivateIdentification>(&identification)) {
     WritePrivate(*person, Child(Child(element, "Id"), "PrvtId"));
   }
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string_view>
+#include <typeinfo>
 
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/currency.h"
@@ -85,6 +86,15 @@ class SizeHint {
   unsigned int transactions_;
   unsigned int written_ = 0;
 };
+
+// dynamic_cast<const T*>(object), sooner for an object of exactly the class
+// asked, the usual case.
+template <typename T, typename Base>
+const T* As(const Base* object) {
+  if (object != nullptr && typeid(*object) == typeid(T))
+    return static_cast<const T*>(object);
+  return dynamic_cast<const T*>(object);
+}
 
 // Elements and values. The blocks write through these rather than through
 // EXMLGenElement's operators: the same elements, without a text made for each
