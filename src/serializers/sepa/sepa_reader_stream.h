@@ -34,13 +34,13 @@ namespace orvsepa::sepa {
 //
 // The structure (Document, the initiation, GrpHdr, PmtInf) is followed by
 // events. Each transaction element is built alone as a small tree (a
-// fragment), read by the kind's step, then dropped; so are the group header
-// and the elements of a block other than its transactions, kept until the
-// block ends. A fragment holds one element of the message with its
-// descendants, never a sibling: the memory of the reading is the document's
-// own plus the largest transaction or block head, whatever the number of
-// transactions. The blocks are kept aside and given to the document only
-// once the whole file is read, well-formed and its totals agree.
+// fragment), read by the kind's step, then dropped, its elements reused for
+// the next; so are the elements of a block other than its transactions, kept
+// until the block ends, and the group header. A fragment holds one element of
+// the message with its descendants, never a sibling: the memory of the reading
+// is the document's own plus the largest transaction or block head, whatever
+// the number of transactions. The blocks are kept aside and given to the
+// document only once the whole file is read, well-formed and its totals agree.
 //
 // The element tree looks children up by name whatever their order; the
 // steps are therefore run as their elements end, and the refusal reported is
@@ -282,7 +282,7 @@ class StreamedMessage final : private XmlEventHandler {
     }
     payment_.reset();
     block_reading_.reset();
-    head.reset();
+    head_assembler_.Recycle(std::move(head));
     if (head_namespaces_.size() > kKeptNamespaces) {
       head_assembler_.ClearNamespaces();
     }
