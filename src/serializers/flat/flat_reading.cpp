@@ -177,13 +177,18 @@ bool ReadCents(std::string_view field_text, Field field, unsigned int number,
         reason::BadAmount(number, field.position, field_text, field.width);
     return false;
   }
+  // value * 10 + digit > kMaxCents, told with the constant's own quotient and
+  // remainder rather than a division for each digit.
+  constexpr int64_t kMaxTenth = kMaxCents / 10;
+  constexpr int64_t kMaxLastDigit = kMaxCents % 10;
   int64_t value = 0;
-  for (const char digit : field_text) {
-    if (value > (kMaxCents - (digit - '0')) / 10) {
+  for (const char c : field_text) {
+    const int64_t digit = c - '0';
+    if (value > kMaxTenth || (value == kMaxTenth && digit > kMaxLastDigit)) {
       failure = reason::AmountTooLarge(number, field.position, field_text);
       return false;
     }
-    value = value * 10 + (digit - '0');
+    value = value * 10 + digit;
   }
   cents = value;
   return true;
