@@ -2,12 +2,15 @@
 // and peak memory can be measured from outside the process (with
 // /usr/bin/time -v, hyperfine...), beside other tools run the same way:
 //
-//   orvsepa_bench_runs write sepa|sepa-dd|cfonb N FILE   build, check, write
-//   orvsepa_bench_runs read sepa|sepa-dd|cfonb FILE      read into a document
-//   orvsepa_bench_runs hold sepa|sepa-dd N               build and keep
+//   orvsepa_bench_runs write sepa|sepa-plain|sepa-dd|cfonb N FILE  build,
+//   check, write orvsepa_bench_runs read sepa|sepa-dd|cfonb FILE      read into
+//   a document orvsepa_bench_runs hold sepa|sepa-plain|sepa-dd N         build
+//   and keep
 //
-// The documents are the benchmarks' (support/documents.h). "hold" prints the
-// growth of resident memory while the document is built, per transaction.
+// The documents are the benchmarks' (support/documents.h); "sepa-plain" is
+// the plain shape of transfer, without the creditor's SIRET and bank name.
+// "hold" prints the growth of resident memory while the document is built, per
+// transaction.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,9 +30,9 @@ namespace {
 
 int Usage() {
   std::fputs(
-      "usage: orvsepa_bench_runs write sepa|sepa-dd|cfonb N FILE\n"
+      "usage: orvsepa_bench_runs write sepa|sepa-plain|sepa-dd|cfonb N FILE\n"
       "       orvsepa_bench_runs read sepa|sepa-dd|cfonb FILE\n"
-      "       orvsepa_bench_runs hold sepa|sepa-dd N\n",
+      "       orvsepa_bench_runs hold sepa|sepa-plain|sepa-dd N\n",
       stderr);
   return 2;
 }
@@ -88,6 +91,7 @@ int Hold(Build build, int64_t transactions) {
 int main(int argc, char** argv) {
   using orvsepa::bench::CreditTransferDocument;
   using orvsepa::bench::DirectDebitDocument;
+  using orvsepa::bench::PlainCreditTransferDocument;
   if (argc < 4) return Usage();
   const std::string_view command = argv[1], format = argv[2];
   if (command == "write" && argc == 5) {
@@ -95,6 +99,9 @@ int main(int argc, char** argv) {
     if (format == "sepa")
       return Write<ECreditTransferSerializerSEPA>(CreditTransferDocument(n),
                                                   argv[4]);
+    if (format == "sepa-plain")
+      return Write<ECreditTransferSerializerSEPA>(
+          PlainCreditTransferDocument(n), argv[4]);
     if (format == "sepa-dd")
       return Write<EDirectDebitSerializerSEPA>(DirectDebitDocument(n), argv[4]);
     if (format == "cfonb")
@@ -110,6 +117,7 @@ int main(int argc, char** argv) {
   } else if (command == "hold" && argc == 4) {
     const int64_t n = std::atoll(argv[3]);
     if (format == "sepa") return Hold(CreditTransferDocument, n);
+    if (format == "sepa-plain") return Hold(PlainCreditTransferDocument, n);
     if (format == "sepa-dd") return Hold(DirectDebitDocument, n);
   }
   return Usage();

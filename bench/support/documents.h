@@ -45,6 +45,34 @@ inline ECreditTransferData CreditTransferDocument(int64_t transfers) {
   return document;
 }
 
+// Transfers of the common shape of payment-file generators: a creditor's
+// name, IBAN and BIC, an amount, an end-to-end identification and a
+// remittance text, nothing more.
+inline ECreditTransferData PlainCreditTransferDocument(int64_t transfers) {
+  using EBlock = ECreditTransferData::CPaymentInformation;
+  ECreditTransferData document("BENCH");
+  document.InitiatingParty().SetName("SOCIETE EXEMPLE");
+  EBlock block;
+  block.SetPaymentInformationIdentification("LOT-1");
+  block.SetDebtorName("SOCIETE EXEMPLE");
+  block.SetDebtorAccount(EIBAN(Chaine("FR7630006000011234567890189")),
+                         EBIC(Chaine("AGRIFRPP")));
+  block.SetRequestedDate(BDate(15, 6, 2024));
+  EBlock::CCreditTransferTransactionInformation transfer;
+  transfer.SetCreditorName("Fournisseur Exemple SARL");
+  transfer.SetCreditorAccount(EIBAN(Chaine("FR1420041010050500013M02606")),
+                              EBIC(Chaine("PSSTFRPPLIL")));
+  transfer.SetInstructedAmount(ECurrency(1250.4), "EUR");
+  transfer.SetUnstructuredRemittanceInformation("Facture de mai");
+  for (int64_t i = 0; i < transfers; ++i) {
+    transfer.SetEndToEndIdentification(
+        Chaine::Format("FACT-%08lld", static_cast<long long>(i)));
+    block.Add(transfer);
+  }
+  document.Add(block);
+  return document;
+}
+
 // Debits under one mandate each, from French accounts.
 inline EDirectDebitData DirectDebitDocument(int64_t debits) {
   using EBlock = EDirectDebitData::CPaymentInformation;
