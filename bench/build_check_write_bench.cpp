@@ -64,6 +64,16 @@ BENCHMARK(BM_CreditTransferBuildCheckWrite)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);
 
+void BM_PlainCreditTransferBuildCheckWrite(benchmark::State& state) {
+  RunBuildCheckWrite<ECreditTransferSerializerSEPA>(
+      state, orvsepa::bench::PlainCreditTransferDocument);
+}
+BENCHMARK(BM_PlainCreditTransferBuildCheckWrite)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
+
 void BM_DirectDebitBuildCheckWrite(benchmark::State& state) {
   RunBuildCheckWrite<EDirectDebitSerializerSEPA>(
       state, orvsepa::bench::DirectDebitDocument);
