@@ -681,28 +681,42 @@ class LanguageScope {
   int previous_;
 };
 
+// Makes the findings of the catalogue's kinds. A description that is exactly
+// the catalogue's text, and the code, are shared with every other finding of
+// the kind: the catalogue keeps them for the life of the process.
+struct FindingMaker {
+  // The finding of the kind at context, its description the kind's text in
+  // English or French.
+  static EBankingDataValidationMessage Fixed(const FindingKind& kind,
+                                             bool english, Chaine context);
+  // The finding of the kind at context with a description of its own.
+  static EBankingDataValidationMessage Filled(const FindingKind& kind,
+                                              Chaine description,
+                                              Chaine context);
+};
+
 // The finding of the kind at context, in the language of the process, its
 // printf conversions filled from args.
 template <typename... Args>
 EBankingDataValidationMessage MakeFinding(const FindingKind& kind,
-                                          const Chaine& context, Args... args) {
-  const char* text = EnglishWanted() ? kind.english : kind.french;
-  Chaine description;
+                                          Chaine context, Args... args) {
+  const bool english = EnglishWanted();
   if constexpr (sizeof...(Args) == 0) {
-    description = Chaine(text);
+    return FindingMaker::Fixed(kind, english, std::move(context));
   } else {
+    const char* text = english ? kind.english : kind.french;
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
 #endif
-    description = Chaine::Format(text, args...);
+    Chaine description = Chaine::Format(text, args...);
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
+    return FindingMaker::Filled(kind, std::move(description),
+                                std::move(context));
   }
-  return EBankingDataValidationMessage(kind.level, std::move(description),
-                                       context, Chaine(kind.code));
 }
 
 // Appends the finding of the kind at context.

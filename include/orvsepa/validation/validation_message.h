@@ -8,6 +8,10 @@
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
 
+namespace orvsepa::validation {
+struct FindingMaker;
+}
+
 // A finding: a level, a description (a fixed sentence in Windows-1252, French
 // unless the process dictionary's "App.Language" is "en"), a context (the
 // backslash-separated path of the node, empty for the document root) and a
@@ -38,11 +42,15 @@ class ORVSEPA_EXPORT EBankingDataValidationMessage {
   virtual ~EBankingDataValidationMessage();
 
   LevelCode Level() const { return level_; }
-  const Chaine& Description() const { return description_; }
+  const Chaine& Description() const {
+    return shared_description_ != nullptr ? *shared_description_ : description_;
+  }
   const Chaine& Context() const { return context_; }
   // The stable code of the kind of finding, listed in docs/findings.md; empty
   // for a finding built without one.
-  const Chaine& Code() const { return code_; }
+  const Chaine& Code() const {
+    return shared_code_ != nullptr ? *shared_code_ : code_;
+  }
 
   bool IsCriticalError() const { return level_ == LevelCriticalError; }
   // A critical error is also an error.
@@ -54,7 +62,20 @@ class ORVSEPA_EXPORT EBankingDataValidationMessage {
   Chaine Summary() const;
 
  private:
+  friend struct orvsepa::validation::FindingMaker;
+
+  // A finding of the library's catalogue whose description and code are
+  // texts the catalogue keeps for the life of the process and never changes.
+  EBankingDataValidationMessage(LevelCode level,
+                                const Chaine* shared_description,
+                                Chaine description, Chaine context,
+                                const Chaine* shared_code);
+
   LevelCode level_ = LevelWarning;
+  // The description and code are the shared texts when these are set, the
+  // texts held here otherwise: a copy shares them as its original does.
+  const Chaine* shared_description_ = nullptr;
+  const Chaine* shared_code_ = nullptr;
   Chaine description_;
   Chaine context_;
   Chaine code_;
