@@ -140,6 +140,34 @@ TEST(EBankingDataValidationMessageCollection, CopiesAreIndependent) {
   EXPECT_EQ(assigned[1].Description(), "B");
 }
 
+// Many findings keep their order, each at its index, in the collection and in
+// a copy taken part way that goes on growing on its own.
+TEST(EBankingDataValidationMessageCollection, ManyFindingsKeepTheirOrder) {
+  constexpr int kCount = 3000;
+  constexpr int kCopiedAt = 1000;
+  Collection findings;
+  Collection copy;
+  for (int i = 0; i < kCount; ++i) {
+    if (i == kCopiedAt) copy = findings;
+    findings.AddWarning(Chaine::Format("%d", i), "");
+    if (i >= kCopiedAt) copy.AddError(Chaine::Format("c%d", i), "");
+  }
+  ASSERT_EQ(findings.Size(), static_cast<unsigned int>(kCount));
+  ASSERT_EQ(copy.Size(), static_cast<unsigned int>(kCount));
+  EXPECT_FALSE(findings.HasError());
+  EXPECT_TRUE(copy.HasError());
+  for (int i = 0; i < kCount; ++i) {
+    SCOPED_TRACE(i);
+    const auto index = static_cast<unsigned int>(i);
+    EXPECT_EQ(findings[index].Description(), Chaine::Format("%d", i));
+    EXPECT_EQ(copy[index].Description(), i < kCopiedAt
+                                             ? Chaine::Format("%d", i)
+                                             : Chaine::Format("c%d", i));
+  }
+  EXPECT_TRUE(findings.Summary().View().starts_with("0\r\n1\r\n2\r\n"));
+  EXPECT_TRUE(findings.Summary().View().ends_with("\r\n2998\r\n2999"));
+}
+
 TEST(EBankingDataValidationMessageCollection, MovedFromIsEmpty) {
   Collection original;
   original.AddCriticalError("A", "");

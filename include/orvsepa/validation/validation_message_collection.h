@@ -53,13 +53,11 @@ class ORVSEPA_EXPORT EBankingDataValidationMessageCollection {
   // Removes every finding.
   void Free();
 
-  unsigned int Size() const {
-    return static_cast<unsigned int>(messages_.size());
-  }
+  unsigned int Size() const { return static_cast<unsigned int>(size_); }
   // REQUIRES: i < Size().
   const EBankingDataValidationMessage& operator[](unsigned int i) const;
 
-  bool HasMessage() const { return !messages_.empty(); }
+  bool HasMessage() const { return size_ > 0; }
   bool HasCriticalError() const { return critical_error_count_ > 0; }
   // True when some finding is an error or a critical error.
   bool HasError() const { return error_count_ > 0; }
@@ -76,8 +74,16 @@ class ORVSEPA_EXPORT EBankingDataValidationMessageCollection {
   void Add(EBankingDataValidationMessage::LevelCode level,
            const Chaine& description, const Chaine& context);
   void Count(const EBankingDataValidationMessage& message);
+  // The message of the index, and the room for the next one.
+  const EBankingDataValidationMessage& At(size_t index) const;
+  std::vector<EBankingDataValidationMessage>& Room();
 
-  std::vector<EBankingDataValidationMessage> messages_;
+  // The findings in chunks that are never moved once made: a long check's
+  // findings are not copied again each time the store grows, and the store
+  // holds at most one chunk more than they need. Chunk c holds the findings
+  // from ChunkStart(c), ChunkSize(c) of them; every chunk is full but the last.
+  std::vector<std::vector<EBankingDataValidationMessage>> chunks_;
+  size_t size_ = 0;
   // Kept with every change so that the level tests need no scan.
   unsigned int critical_error_count_ = 0;
   unsigned int error_count_ = 0;  // critical errors included
