@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
+#include "orvsepa/validation/validation_message_collection.h"
+#include "validation/finding_catalogue.h"
+
 namespace {
 
 using Message = EBankingDataValidationMessage;
@@ -64,6 +70,44 @@ TEST(EBankingDataValidationMessage, CopiesAreIndependent) {
   EXPECT_EQ(copy.Level(), Message::LevelCriticalError);
   EXPECT_EQ(copy.Description(), "IBAN invalide");
   EXPECT_EQ(copy.Context(), "Compte");
+}
+
+// Copies and moves of findings with a code of their own, with a code of the
+// catalogue and without a code: each copy keeps every text once its original
+// is changed or gone, and a moved-from finding has no code.
+TEST(EBankingDataValidationMessage, CopiesAndMovesKeepTheCode) {
+  EBankingDataValidationMessageCollection reported;
+  orvsepa::validation::Report(reported, "AMOUNT.TOO_LARGE", "Montant");
+  const Message originals[] = {
+      Message(Message::LevelError, "Texte", "Contexte", "HOST.CODE"),
+      reported[0],
+      Message(Message::LevelWarning, "Sans code", "Ici"),
+  };
+  for (const Message& original : originals) {
+    SCOPED_TRACE(original.Code().c_str());
+    const Chaine code = original.Code();
+    const Chaine description = original.Description();
+    auto held = std::make_unique<Message>(original);
+    Message copy(*held);
+    Message assigned(Message::LevelWarning, "Avant", "", "OLD.CODE");
+    assigned = *held;
+    Message self(*held);
+    const Message& same = self;
+    self = same;
+    Message moved(std::move(*held));
+    EXPECT_EQ(held->Code(), "");  // NOLINT(bugprone-use-after-move)
+    Message move_assigned(Message::LevelError, "Avant", "", "OLD.CODE");
+    move_assigned = std::move(moved);
+    EXPECT_EQ(moved.Code(), "");  // NOLINT(bugprone-use-after-move)
+    held.reset();
+    for (const Message* m : {&copy, &assigned, &self, &move_assigned}) {
+      EXPECT_EQ(m->Code(), code);
+      EXPECT_EQ(m->Description(), description);
+      EXPECT_EQ(m->Level(), original.Level());
+      EXPECT_EQ(m->Context(), original.Context());
+    }
+  }
+  EXPECT_EQ(originals[1].Code(), "AMOUNT.TOO_LARGE");
 }
 
 }  // namespace

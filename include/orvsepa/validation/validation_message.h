@@ -33,12 +33,13 @@ class ORVSEPA_EXPORT EBankingDataValidationMessage {
   // the same whatever the language of the description.
   EBankingDataValidationMessage(LevelCode level, Chaine description,
                                 Chaine context, Chaine code);
-  EBankingDataValidationMessage(const EBankingDataValidationMessage&) = default;
+  EBankingDataValidationMessage(const EBankingDataValidationMessage& other);
   EBankingDataValidationMessage& operator=(
-      const EBankingDataValidationMessage&) = default;
-  EBankingDataValidationMessage(EBankingDataValidationMessage&&) = default;
-  EBankingDataValidationMessage& operator=(EBankingDataValidationMessage&&) =
-      default;
+      const EBankingDataValidationMessage& other);
+  // A moved-from finding has an empty code.
+  EBankingDataValidationMessage(EBankingDataValidationMessage&& other) noexcept;
+  EBankingDataValidationMessage& operator=(
+      EBankingDataValidationMessage&& other) noexcept;
   virtual ~EBankingDataValidationMessage();
 
   LevelCode Level() const { return level_; }
@@ -48,9 +49,7 @@ class ORVSEPA_EXPORT EBankingDataValidationMessage {
   const Chaine& Context() const { return context_; }
   // The stable code of the kind of finding, listed in docs/findings.md; empty
   // for a finding built without one.
-  const Chaine& Code() const {
-    return shared_code_ != nullptr ? *shared_code_ : code_;
-  }
+  const Chaine& Code() const { return code_ != nullptr ? *code_ : NoCode(); }
 
   bool IsCriticalError() const { return level_ == LevelCriticalError; }
   // A critical error is also an error.
@@ -71,14 +70,23 @@ class ORVSEPA_EXPORT EBankingDataValidationMessage {
                                 Chaine description, Chaine context,
                                 const Chaine* shared_code);
 
+  // The empty code of a finding without one, never destroyed.
+  static const Chaine& NoCode();
+  // Frees the code when this finding owns it.
+  void ReleaseCode() noexcept;
+
   LevelCode level_ = LevelWarning;
-  // The description and code are the shared texts when these are set, the
-  // texts held here otherwise: a copy shares them as its original does.
+  // True when code_ is a text of this finding's own, made for it and freed
+  // with it; false when it is shared or null.
+  bool owns_code_ = false;
+  // The description is the shared text when it is set, description_
+  // otherwise: a copy shares it as its original does.
   const Chaine* shared_description_ = nullptr;
-  const Chaine* shared_code_ = nullptr;
+  // The code: a text of the catalogue, one of this finding's own, or null for
+  // none.
+  const Chaine* code_ = nullptr;
   Chaine description_;
   Chaine context_;
-  Chaine code_;
 };
 
 #endif  // ORVSEPA_VALIDATION_VALIDATION_MESSAGE_H_
