@@ -2,9 +2,8 @@
 #include <memory>
 
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
-#include "orvsepa/platform/inet_exception.h"
-#include "orvsepa/platform/inet_file_istream.h"
 #include "orvsepa/serializers/credit_transfer_serializer.h"
+#include "serializers/file_reading.h"
 #include "serializers/format_identification.h"
 
 namespace {
@@ -44,28 +43,12 @@ ECreditTransferData* ECreditTransferSerializer::Read(const Chaine& fileName) {
 
 ECreditTransferData* ECreditTransferSerializer::Read(const Chaine& fileName,
                                                      Chaine& reason) {
-  const std::unique_ptr<ECreditTransferSerializer> serializer(
-      GetReader(fileName, reason));
-  if (!serializer) return nullptr;
-  auto document = std::make_unique<ECreditTransferData>();
-  if (!serializer->Import(*document, fileName)) {
-    reason = serializer->LastError().IsEmpty() ? Chaine(orvsepa::kRefused)
-                                               : serializer->LastError();
-    return nullptr;
-  }
-  return document.release();
+  return orvsepa::ReadFileWith<ECreditTransferData>(
+      std::unique_ptr<ECreditTransferSerializer>(GetReader(fileName, reason)),
+      fileName, reason);
 }
 
 bool ECreditTransferSerializer::Import(ECreditTransferData& data,
                                        const Chaine& fileName) {
-  SetLastError(Chaine());
-  try {
-    EInetFileIStream stream(fileName, false);
-    const bool imported = Import(data, stream);
-    stream.Close();
-    return imported;
-  } catch (EInetException e) {
-    SetLastError(e.Message());
-    return false;
-  }
+  return orvsepa::ImportFile(*this, data, fileName);
 }

@@ -2,10 +2,9 @@
 #include <memory>
 
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
-#include "orvsepa/platform/inet_exception.h"
-#include "orvsepa/platform/inet_file_istream.h"
 #include "orvsepa/serializers/credit_transfer_serializer.h"
 #include "orvsepa/serializers/direct_debit_serializer.h"
+#include "serializers/file_reading.h"
 #include "serializers/format_identification.h"
 
 namespace {
@@ -41,16 +40,7 @@ bool EDirectDebitSerializer::Import(EDirectDebitData& /*data*/,
 
 bool EDirectDebitSerializer::Import(EDirectDebitData& data,
                                     const Chaine& fileName) {
-  SetLastError(Chaine());
-  try {
-    EInetFileIStream stream(fileName, false);
-    const bool imported = Import(data, stream);
-    stream.Close();
-    return imported;
-  } catch (const EInetException& e) {
-    SetLastError(e.Message());
-    return false;
-  }
+  return orvsepa::ImportFile(*this, data, fileName);
 }
 
 EDirectDebitSerializer::Format EDirectDebitSerializer::IdentifyFormat(
@@ -81,14 +71,7 @@ EDirectDebitData* EDirectDebitSerializer::Read(const Chaine& fileName) {
 
 EDirectDebitData* EDirectDebitSerializer::Read(const Chaine& fileName,
                                                Chaine& reason) {
-  const std::unique_ptr<EDirectDebitSerializer> serializer(
-      GetReader(fileName, reason));
-  if (!serializer) return nullptr;
-  auto document = std::make_unique<EDirectDebitData>();
-  if (!serializer->Import(*document, fileName)) {
-    reason = serializer->LastError().IsEmpty() ? Chaine(orvsepa::kRefused)
-                                               : serializer->LastError();
-    return nullptr;
-  }
-  return document.release();
+  return orvsepa::ReadFileWith<EDirectDebitData>(
+      std::unique_ptr<EDirectDebitSerializer>(GetReader(fileName, reason)),
+      fileName, reason);
 }
