@@ -147,17 +147,7 @@ bool ECreditTransferSerializerSEPA::CanExport(
   static_cast<void>(
       ECreditTransferSerializer::CanExport(data, messages, level));
   const ContextPath root(Context());
-  orvsepa::sepa::CheckMessageIdentification(data, messages, root);
-  orvsepa::sepa::CheckWrittenText(data.MessageIdentification(),
-                                  orvsepa::sepa::kMessageIdentificationText,
-                                  messages, root);
-  orvsepa::sepa::CheckHasBlocks(data, messages, root);
-  static_cast<void>(orvsepa::sepa::CheckParty(
-      data.InitiatingParty(), messages, level,
-      ContextPath(root, orvsepa::sepa::kInitiatingPartySegment)));
-  orvsepa::sepa::CheckAddressNotSent(
-      data.InitiatingParty(), messages,
-      ContextPath(root, orvsepa::sepa::kInitiatingPartySegment));
+  orvsepa::sepa::CheckDocumentHead(data, messages, level, root);
   const AddressRules rules =
       orvsepa::sepa::CurrentAddressRules(Version() == MessageVersion2019);
   for (unsigned int i = 0; i < data.PaymentsCount(); ++i) {

@@ -5,6 +5,7 @@
 #include "orvsepa/model/private_identification.h"
 #include "orvsepa/model/remittance_information.h"
 #include "orvsepa/serializers/payment_serializer_tools.h"
+#include "serializers/sepa/sepa_address_checks.h"
 #include "serializers/sepa/sepa_schema_rules.h"
 #include "validation/finding_catalogue.h"
 
@@ -86,6 +87,18 @@ bool CheckIdentification(const EPaymentData::CIdentification& identification,
       CheckOther(*other, messages, context);
   }
   return PassesLevel(messages, level);
+}
+
+void CheckDocumentHead(const EPaymentData& data, EMessages& messages,
+                       EMessages::QualityLevel level, const ContextPath& root) {
+  CheckMessageIdentification(data, messages, root);
+  CheckWrittenText(data.MessageIdentification(), kMessageIdentificationText,
+                   messages, root);
+  CheckHasBlocks(data, messages, root);
+  const ContextPath initiating_party(root, kInitiatingPartySegment);
+  static_cast<void>(
+      CheckParty(data.InitiatingParty(), messages, level, initiating_party));
+  CheckAddressNotSent(data.InitiatingParty(), messages, initiating_party);
 }
 
 void CheckMessageIdentification(const EPaymentData& data, EMessages& messages,

@@ -70,6 +70,12 @@ ContextPath TransactionContext(const ContextPath& block,
     const EPaymentData::CIdentification& identification, EMessages& messages,
     EMessages::QualityLevel level, const ContextPath& context);
 
+// The checks of a document's own data that both kinds share, in this order:
+// the message identification's characters and written length, the blocks'
+// presence, the initiating party and the address that it cannot send.
+void CheckDocumentHead(const EPaymentData& data, EMessages& messages,
+                       EMessages::QualityLevel level, const ContextPath& root);
+
 // Refused characters in the message identification, at context.
 void CheckMessageIdentification(const EPaymentData& data, EMessages& messages,
                                 const ContextPath& context);
