@@ -82,6 +82,15 @@ BENCHMARK(BM_CreditTransferCheck)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);
 
+void BM_PlainCreditTransferCheck(benchmark::State& state) {
+  RunCheck<ECreditTransferSerializerSEPA>(
+      state, orvsepa::bench::PlainCreditTransferDocument);
+}
+BENCHMARK(BM_PlainCreditTransferCheck)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
+
 void BM_DirectDebitCheck(benchmark::State& state) {
   RunCheck<EDirectDebitSerializerSEPA>(state,
                                        orvsepa::bench::DirectDebitDocument);
