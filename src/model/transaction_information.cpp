@@ -32,10 +32,7 @@ CTransactionInformation::CTransactionInformation(
     const CTransactionInformation& other)
     : IBankingData(other),
       payment_identification_(other.payment_identification_),
-      remittance_information_(other.remittance_information_
-                                  ? std::make_unique<CRemittanceInformation>(
-                                        *other.remittance_information_)
-                                  : nullptr),
+      remittance_information_(other.remittance_information_),
       rare_parts_(other.rare_parts_
                       ? std::make_unique<CRareParts>(*other.rare_parts_)
                       : nullptr) {}
@@ -126,13 +123,13 @@ CTransactionInformation::RemittanceInformation() const {
 void CTransactionInformation::SetRemittanceInformation(
     const CRemittanceInformation* information) {
   remittance_information_ =
-      information ? std::make_unique<CRemittanceInformation>(*information)
+      information ? std::make_shared<const CRemittanceInformation>(*information)
                   : nullptr;
 }
 
 void CTransactionInformation::SetUnstructuredRemittanceInformation(
     const Chaine& text) {
-  auto information = std::make_unique<CRemittanceInformation>();
+  auto information = std::make_shared<CRemittanceInformation>();
   information->AddUnstructuredData(text);
   remittance_information_ = std::move(information);
 }

@@ -441,6 +441,8 @@ TEST(CPaymentInformation, CopiesOnOtherThreadsAddToTheirOwnTransactions) {
   FakeBlock shared;
   FakeTransaction transaction;
   transaction.SetAmount(ECurrency(1));
+  // Every copy shares this remittance information with the others.
+  transaction.SetUnstructuredRemittanceInformation("FACTURE");
   for (int i = 0; i < 100; ++i) shared.Add(transaction);
   std::vector<FakeBlock> copies(4, shared);
   std::vector<std::thread> threads;
@@ -523,6 +525,25 @@ TEST(EPaymentData, CopyIsDeep) {
   EXPECT_EQ(held.RegulatoryReporting(0).Details(0).Code(), "C1");
   EXPECT_EQ(held.RemittanceInformation()->InformationCount(), 1u);
   EXPECT_EQ(copy.CreationDateTime().Milliseconds(), 1368000000000);
+}
+
+// Copies share a remittance information until one of them replaces it.
+TEST(CTransactionInformation,
+     ACopyKeepsItsRemittanceWhenTheOriginalReplacesIt) {
+  FakeTransaction transaction;
+  transaction.SetUnstructuredRemittanceInformation("FACTURE 1");
+  FakeTransaction copy(transaction);
+  transaction.SetUnstructuredRemittanceInformation("FACTURE 2");
+  using CUnstructured =
+      CTransaction::CRemittanceInformation::CUnstructuredInformation;
+  const auto* kept = dynamic_cast<const CUnstructured*>(
+      copy.RemittanceInformation()->Information(0));
+  const auto* replaced = dynamic_cast<const CUnstructured*>(
+      transaction.RemittanceInformation()->Information(0));
+  ASSERT_NE(kept, nullptr);
+  ASSERT_NE(replaced, nullptr);
+  EXPECT_EQ(kept->Data(), "FACTURE 1");
+  EXPECT_EQ(replaced->Data(), "FACTURE 2");
 }
 
 TEST(CTransactionInformation, NullSettersClear) {

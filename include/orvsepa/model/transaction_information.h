@@ -130,7 +130,10 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::CTransactionInformation
   CRareParts& MutableRareParts();
 
   CPaymentIdentification payment_identification_;
-  std::unique_ptr<CRemittanceInformation> remittance_information_;
+  // Copies of the transaction share its remittance information: it is never
+  // changed in place, only replaced, so that sharing it is the same as copying
+  // it, without one more allocation per copy.
+  std::shared_ptr<const CRemittanceInformation> remittance_information_;
   std::unique_ptr<CRareParts> rare_parts_;
 };
 
