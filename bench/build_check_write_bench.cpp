@@ -74,6 +74,15 @@ BENCHMARK(BM_PlainCreditTransferBuildCheckWrite)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);
 
+void BM_DistinctPlainCreditTransferBuildCheckWrite(benchmark::State& state) {
+  RunBuildCheckWrite<ECreditTransferSerializerSEPA>(
+      state, orvsepa::bench::DistinctPlainCreditTransferDocument);
+}
+BENCHMARK(BM_DistinctPlainCreditTransferBuildCheckWrite)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
+
 void BM_DirectDebitBuildCheckWrite(benchmark::State& state) {
   RunBuildCheckWrite<EDirectDebitSerializerSEPA>(
       state, orvsepa::bench::DirectDebitDocument);

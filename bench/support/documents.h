@@ -12,6 +12,8 @@
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
 #include "orvsepa/model/direct_debit/direct_debit_transaction.h"
+#include "orvsepa/platform/iban.h"
+#include "orvsepa/platform/rib.h"
 
 namespace orvsepa::bench {
 
@@ -67,6 +69,37 @@ inline ECreditTransferData PlainCreditTransferDocument(int64_t transfers) {
   for (int64_t i = 0; i < transfers; ++i) {
     transfer.SetEndToEndIdentification(
         Chaine::Format("FACT-%08lld", static_cast<long long>(i)));
+    block.Add(transfer);
+  }
+  document.Add(block);
+  return document;
+}
+
+// The plain shape with every transfer its own: the creditor's name and
+// account, the end-to-end identification and the remittance text differ from
+// one transfer to the next, as a host writes them from its own records.
+inline ECreditTransferData DistinctPlainCreditTransferDocument(
+    int64_t transfers) {
+  using EBlock = ECreditTransferData::CPaymentInformation;
+  ECreditTransferData document("BENCH");
+  document.InitiatingParty().SetName("SOCIETE EXEMPLE");
+  EBlock block;
+  block.SetPaymentInformationIdentification("LOT-1");
+  block.SetDebtorName("SOCIETE EXEMPLE");
+  block.SetDebtorAccount(EIBAN(Chaine("FR7630006000011234567890189")),
+                         EBIC(Chaine("AGRIFRPP")));
+  block.SetRequestedDate(BDate(15, 6, 2024));
+  for (int64_t i = 0; i < transfers; ++i) {
+    const long long n = static_cast<long long>(i);
+    EBlock::CCreditTransferTransactionInformation transfer;
+    transfer.SetCreditorName(Chaine::Format("Fournisseur %08lld SARL", n));
+    const sRIB rib{Chaine("20041"), Chaine("01005"),
+                   Chaine::Format("%011lld", n), Chaine()};
+    transfer.SetCreditorAccount(EIBAN(rib), EBIC(Chaine("PSSTFRPPLIL")));
+    transfer.SetInstructedAmount(ECurrency(1250.4), "EUR");
+    transfer.SetEndToEndIdentification(Chaine::Format("FACT-%08lld", n));
+    transfer.SetUnstructuredRemittanceInformation(
+        Chaine::Format("Facture %08lld", n));
     block.Add(transfer);
   }
   document.Add(block);
