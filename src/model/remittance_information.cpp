@@ -39,7 +39,7 @@ CRemittanceInformation::CRemittanceInformation() = default;
 
 CRemittanceInformation::CRemittanceInformation(
     const CRemittanceInformation& other)
-    : IBankingData(other), text_(other.text_) {
+    : IBankingData(other), text_(other.text_), has_text_(other.has_text_) {
   informations_.reserve(other.informations_.size());
   for (const auto& information : other.informations_) {
     informations_.emplace_back(information ? information->Clone() : nullptr);
@@ -84,7 +84,9 @@ void CRemittanceInformation::Add(const CInformation* information) {
   if (!information) return;
   if (!HasInformation() &&
       typeid(*information) == typeid(CUnstructuredInformation)) {
-    text_.emplace(static_cast<const CUnstructuredInformation&>(*information));
+    text_.SetData(
+        static_cast<const CUnstructuredInformation&>(*information).Data());
+    has_text_ = true;
     return;
   }
   // Cloned before the text held in place, which information may be, moves.
@@ -95,7 +97,8 @@ void CRemittanceInformation::Add(const CInformation* information) {
 
 void CRemittanceInformation::AddUnstructuredData(const Chaine& text) {
   if (!HasInformation()) {
-    text_.emplace(text);
+    text_.SetData(text);
+    has_text_ = true;
     return;
   }
   auto information = std::make_unique<CUnstructuredInformation>(text);
@@ -104,23 +107,24 @@ void CRemittanceInformation::AddUnstructuredData(const Chaine& text) {
 }
 
 const CInformation* CRemittanceInformation::Information(unsigned int i) const {
-  if (text_) return &*text_;
+  if (has_text_) return &text_;
   return informations_[i].get();
 }
 
 unsigned int CRemittanceInformation::InformationCount() const {
-  if (text_) return 1;
+  if (has_text_) return 1;
   return static_cast<unsigned int>(informations_.size());
 }
 
 void CRemittanceInformation::Spread() {
-  if (!text_) return;
-  informations_.push_back(std::make_unique<CUnstructuredInformation>(*text_));
-  text_.reset();
+  if (!has_text_) return;
+  informations_.push_back(std::make_unique<CUnstructuredInformation>(text_));
+  text_.SetData(Chaine());
+  has_text_ = false;
 }
 
 bool CRemittanceInformation::HasInformation() const {
-  return text_ || !informations_.empty();
+  return has_text_ || !informations_.empty();
 }
 
 CInformation::CInformation() = default;

@@ -122,16 +122,16 @@ CTransactionInformation::RemittanceInformation() const {
 
 void CTransactionInformation::SetRemittanceInformation(
     const CRemittanceInformation* information) {
-  remittance_information_ =
-      information ? std::make_shared<const CRemittanceInformation>(*information)
-                  : nullptr;
+  remittance_information_ = orvsepa::model::SharedNode<CRemittanceInformation>(
+      information ? new CRemittanceInformation(*information) : nullptr);
 }
 
 void CTransactionInformation::SetUnstructuredRemittanceInformation(
     const Chaine& text) {
-  auto information = std::make_shared<CRemittanceInformation>();
+  auto information = std::make_unique<CRemittanceInformation>();
   information->AddUnstructuredData(text);
-  remittance_information_ = std::move(information);
+  remittance_information_ =
+      orvsepa::model::SharedNode<CRemittanceInformation>(information.release());
 }
 
 void CTransactionInformation::Add(const CRegulatoryReporting& reporting) {

@@ -4,13 +4,15 @@
 #ifndef ORVSEPA_MODEL_REMITTANCE_INFORMATION_H_
 #define ORVSEPA_MODEL_REMITTANCE_INFORMATION_H_
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "orvsepa/export.h"
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/model/pointer_list.h"
+#include "orvsepa/model/shared_node.h"
 #include "orvsepa/model/transaction_information.h"
 
 // The remittance information of a transaction: a list of informations of any
@@ -90,12 +92,22 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
   // Moves a text held in place into the list, ahead of a second entry.
   void Spread();
 
+  // Transactions share their remittance information (shared_node.h).
+  friend class orvsepa::model::SharedNode<CRemittanceInformation>;
+  void AddHolder() const { holders_.fetch_add(1, std::memory_order_relaxed); }
+  bool RemoveHolder() const {
+    return holders_.fetch_sub(1, std::memory_order_acq_rel) == 1;
+  }
+
   // The entries. The usual single unstructured text is held in place in
-  // text_, sparing an allocation per transaction; two or more entries, or an
-  // entry of another kind, are in informations_. At most one of them holds
-  // anything.
-  std::optional<CUnstructuredInformation> text_;
+  // text_, sparing an allocation per transaction, while has_text_ is set; two
+  // or more entries, or an entry of another kind, are in informations_. At
+  // most one of them holds anything.
+  CUnstructuredInformation text_;
   orvsepa::model::PointerList<CInformation> informations_;
+  bool has_text_ = false;
+  // The transactions that hold this information; a copy starts with none.
+  mutable std::atomic<uint32_t> holders_{0};
 };
 
 // A structured reason for payment: the creditor's reference to the payment

@@ -10,6 +10,7 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/currency.h"
 #include "orvsepa/model/payment_information.h"
+#include "orvsepa/model/shared_node.h"
 #include "orvsepa/model/sparse_text.h"
 
 // One credit transfer or direct debit transaction: payment identification,
@@ -130,10 +131,9 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::CTransactionInformation
   CRareParts& MutableRareParts();
 
   CPaymentIdentification payment_identification_;
-  // Copies of the transaction share its remittance information: it is never
-  // changed in place, only replaced, so that sharing it is the same as copying
-  // it, without one more allocation per copy.
-  std::shared_ptr<const CRemittanceInformation> remittance_information_;
+  // Copies of the transaction share its remittance information, which is
+  // never changed in place, only replaced.
+  orvsepa::model::SharedNode<CRemittanceInformation> remittance_information_;
   std::unique_ptr<CRareParts> rare_parts_;
 };
 
