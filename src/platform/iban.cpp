@@ -7,6 +7,7 @@
 #include "platform/iban_registry.h"
 #include "platform/iso7064.h"
 #include "platform/national_check_digits.h"
+#include "platform/rib_iban.h"
 
 namespace orvsepa {
 namespace {
@@ -49,28 +50,9 @@ EIBAN::EIBAN(const Chaine& text, bool /*reserved*/) {
   text_.ToUpper();
 }
 
-EIBAN::EIBAN(const sRIB& rib) {
-  const Chaine key = rib.cle.IsEmpty() ? CRIB(rib).ExpectedKey() : rib.cle;
-  // "FR", two check digits, then the BBAN in upper case, built in one text:
-  // the readers of flat files make one IBAN per record.
-  std::string iban = "FR00";
-  iban.reserve(4 + rib.agence.Length() + rib.guichet.Length() +
-               rib.compte.Length() + key.Length());
-  for (const Chaine* part : {&rib.agence, &rib.guichet, &rib.compte, &key})
-    iban += part->View();
-  for (size_t i = 4; i < iban.size(); ++i) {
-    if (iban[i] >= 'a' && iban[i] <= 'z')
-      iban[i] = static_cast<char>(iban[i] - 'a' + 'A');
-  }
-  const int bban_remainder = orvsepa::Mod97(std::string_view(iban).substr(4));
-  // A RIB with characters no IBAN has gets check digits 00, which never pass
-  // the check.
-  const int check =
-      bban_remainder < 0 ? 0 : 98 - orvsepa::Mod97("FR00", bban_remainder);
-  iban[2] = static_cast<char>('0' + check / 10);
-  iban[3] = static_cast<char>('0' + check % 10);
-  text_ = Chaine(std::move(iban));
-}
+EIBAN::EIBAN(const sRIB& rib)
+    : EIBAN(
+          orvsepa::RibIban::Of(rib.agence, rib.guichet, rib.compte, rib.cle)) {}
 
 bool EIBAN::IsValid() const {
   using namespace orvsepa;

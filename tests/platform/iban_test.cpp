@@ -138,6 +138,22 @@ TEST(EIBAN, FromRibMakesTheFrenchIban) {
   }
 }
 
+TEST(EIBAN, FromRibKeepsAGivenKeyAsItStands) {
+  struct Case {
+    const char* key;
+    const char* iban;
+  } cases[] = {
+      {"8a", "FR053000600001123456789018A"},  // in upper case
+      {"?1", "FR00300060000112345678901?1"},  // a character no IBAN has
+      {"1", "FR083000600001123456789011"},    // not padded
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(EIBAN(CRIB("30006", "00001", "12345678901", c.key)).GetIBAN_EDI(),
+              c.iban);
+  }
+}
+
 TEST(EIBAN, FromRibWithLetterInAccountRoundTrips) {
   CRIB rib;
   rib.SetAgence("30006");

@@ -7,6 +7,10 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/platform/rib.h"
 
+namespace orvsepa {
+class RibIban;
+}  // namespace orvsepa
+
 // An IBAN held in its electronic form: the text given, spaces removed and
 // letters in upper case, whether it is valid or not. A value type; the empty
 // IBAN is not valid.
@@ -60,6 +64,9 @@ class ORVSEPA_EXPORT EIBAN {
   }
 
  private:
+  // Makes the IBAN of a RIB's parts without copying them into an sRIB.
+  friend class orvsepa::RibIban;
+
   Chaine text_;
 };
 

@@ -6,7 +6,7 @@
 
 #include "orvsepa/foundation/currency.h"
 #include "orvsepa/platform/inet_istream.h"
-#include "orvsepa/platform/rib.h"
+#include "platform/rib_iban.h"
 #include "serializers/flat/short_date.h"
 
 namespace orvsepa::flat {
@@ -232,14 +232,7 @@ bool ShortDateReader::Read(std::string_view field_text, Field field,
 
 EIBAN AccountFromRib(std::string_view bank_code, std::string_view branch_code,
                      std::string_view account_number) {
-  // The parts moved in rather than copied, and the key given, so that the
-  // IBAN need not copy the parts to compute it.
-  CRIB rib;
-  rib.agence = Chaine(bank_code);
-  rib.guichet = Chaine(branch_code);
-  rib.compte = Chaine(account_number);
-  rib.cle = rib.ExpectedKey();
-  return EIBAN(rib);
+  return RibIban::Of(bank_code, branch_code, account_number, {});
 }
 
 bool AddCents(int64_t& sum, int64_t cents) {

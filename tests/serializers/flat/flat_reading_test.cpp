@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "orvsepa/platform/iban.h"
+#include "orvsepa/platform/rib.h"
+
 namespace {
 
 namespace flat = orvsepa::flat;
@@ -63,6 +66,52 @@ TEST(ShortDateReader, ReadsEachTextAsReadShortDateDoes) {
     EXPECT_EQ(date, expected);
     EXPECT_EQ(failure, expected_failure);
     ++number;
+  }
+}
+
+// The IBAN of the parts a record gives is the one EIBAN makes of the same
+// RIB, texts and check digits alike, whatever the parts hold: the key computed
+// when they are well-formed, none when not, letters in upper case, check
+// digits 00 for a character no IBAN has.
+TEST(AccountFromRib, GivesTheIbanOfTheRib) {
+  struct Case {
+    const char* bank;
+    const char* branch;
+    const char* account;
+    const char* iban;
+  } cases[] = {
+      {"30006", "00001", "12345678901", "FR7630006000011234567890189"},
+      {"20041", "01005", "0500013M026", "FR1420041010050500013M02606"},
+      {"20041", "01005", "0500013m026", "FR1420041010050500013M02606"},
+      {"30006", "00001", "1234L678901", "FR4530006000011234L67890157"},
+      {"00000", "00000", "00000000000", "FR7600000000000000000000097"},
+      {"30006", "00001", "ABCDEFGHIJK", "FR603000600001ABCDEFGHIJK56"},
+      {"30006", "00001", "stuvwxyzabc", "FR313000600001STUVWXYZABC71"},
+      {"99999", "99999", "ZZZZZZZZZZZ", "FR739999999999ZZZZZZZZZZZ44"},
+      // Parts that are not well-formed: no key, the check digits of the rest.
+      {"3000", "00001", "12345678901", "FR3430000000112345678901"},
+      {"3000A", "00001", "12345678901", "FR373000A0000112345678901"},
+      {"3000a", "00001", "12345678901", "FR373000A0000112345678901"},
+      {"30006", "0000B", "12345678901", "FR56300060000B12345678901"},
+      {"30006", "00001", "1234567890", "FR2330006000011234567890"},
+      {"30006", "00001", "123456789012", "FR783000600001123456789012"},
+      {"30006", "", "12345678901", "FR983000612345678901"},
+      {"", "", "", "FR76"},
+      // Characters no IBAN has.
+      {"30006", "00001", "1234567890?", "FR0030006000011234567890?"},
+      {"30006", "00001", "1234 678901", "FR0030006000011234 678901"},
+      {"30006", "00001",
+       "1234\xE9"
+       "678901",
+       "FR0030006000011234\xE9"
+       "678901"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.bank << " " << c.branch << " " << c.account);
+    EXPECT_EQ(flat::AccountFromRib(c.bank, c.branch, c.account).GetIBAN_EDI(),
+              c.iban);
+    EXPECT_EQ(EIBAN(CRIB(c.bank, c.branch, c.account)).GetIBAN_EDI(), c.iban);
   }
 }
 
