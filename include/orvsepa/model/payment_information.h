@@ -13,6 +13,10 @@
 #include "orvsepa/foundation/date.h"
 #include "orvsepa/model/document.h"
 
+namespace orvsepa::model {
+class TransactionHandover;
+}  // namespace orvsepa::model
+
 // One payment block: identification, payment method, batch booking, payment
 // type information, requested date, charge bearer and transactions. Abstract:
 // the document kinds derive their block from it and implement Clone().
@@ -160,6 +164,8 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation : public IBankingData {
  private:
   // The document asks its blocks for their ContextName().
   friend class EPaymentData;
+  // The library's readers give the block the transactions they build for it.
+  friend class orvsepa::model::TransactionHandover;
 
   Chaine payment_information_identification_;
   Chaine payment_method_;

@@ -5,7 +5,10 @@
 #define ORVSEPA_SRC_SERIALIZERS_FLAT_CFONB_IMPORT_H_
 
 #include <deque>
+#include <memory>
+#include <utility>
 
+#include "model/transaction_handover.h"
 #include "orvsepa/foundation/chaine.h"
 #include "serializers/flat/cfonb_reader.h"
 
@@ -19,8 +22,7 @@ template <class Document, class Block, class Transaction>
 class RemiseCollector final : public RemiseBuilder {
  public:
   using MakeBlock = Block (*)(const Remise&);
-  // Fills every field the file gives, so that one transaction serves each
-  // operation in turn: its texts keep their storage from one to the next.
+  // Fills the fields the file gives into a new transaction.
   using FillTransaction = void (*)(Transaction&, const Operation&);
 
   RemiseCollector(MakeBlock make_block, FillTransaction fill)
@@ -41,8 +43,11 @@ class RemiseCollector final : public RemiseBuilder {
     blocks_.push_back(make_block_(remise));
   }
   void AddOperation(const Operation& operation) override {
-    fill_(transaction_, operation);
-    blocks_.back().Add(transaction_);
+    // Built for the block and handed to it: no copy of it is made.
+    auto transaction = std::make_unique<Transaction>();
+    fill_(*transaction, operation);
+    orvsepa::model::TransactionHandover::Give(blocks_.back(),
+                                              std::move(transaction));
   }
 
  private:
@@ -50,7 +55,6 @@ class RemiseCollector final : public RemiseBuilder {
   FillTransaction fill_;
   std::deque<Block> blocks_;
   Chaine initiating_party_name_;
-  Transaction transaction_;
 };
 
 }  // namespace orvsepa::flat::cfonb

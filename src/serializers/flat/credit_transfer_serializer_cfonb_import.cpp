@@ -19,8 +19,6 @@ void Fill(Transfer& transfer, const cfonb::Operation& operation) {
   transfer.SetInstructedAmount(orvsepa::flat::Euros(operation.cents), "EUR");
   if (operation.has_remittance)
     transfer.SetUnstructuredRemittanceInformation(Chaine(operation.remittance));
-  else
-    transfer.SetRemittanceInformation(nullptr);
 }
 
 Block BlockOf(const cfonb::Remise& remise) {

@@ -1,5 +1,9 @@
 #include "orvsepa/serializers/flat/credit_transfer_serializer_collectivites.h"
 
+#include <memory>
+#include <utility>
+
+#include "model/transaction_handover.h"
 #include "orvsepa/foundation/time_stamp.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
@@ -94,21 +98,18 @@ bool ECreditTransferSerializerCollectivites::Import(ECreditTransferData& data,
                                                     EInetIStream& stream) {
   col::ReadFile file;
   Block block;
-  // One transfer serves each operation in turn, every field the file gives
-  // filled again: its texts keep their storage from one to the next.
-  Transfer transfer;
   const col::OperationSink add_operation =
       [&](const col::ReadOperation& operation) {
-        transfer.SetCreditorAccountIdentification(operation.account);
-        transfer.SetCreditorName(Chaine(operation.name));
-        transfer.SetCreditorAgentName(Chaine(operation.agent_name));
-        transfer.SetInstructedAmount(flat::Euros(operation.cents), "EUR");
+        // Built for the block and handed to it: no copy of it is made.
+        auto transfer = std::make_unique<Transfer>();
+        transfer->SetCreditorAccountIdentification(operation.account);
+        transfer->SetCreditorName(Chaine(operation.name));
+        transfer->SetCreditorAgentName(Chaine(operation.agent_name));
+        transfer->SetInstructedAmount(flat::Euros(operation.cents), "EUR");
         if (operation.has_remittance)
-          transfer.SetUnstructuredRemittanceInformation(
+          transfer->SetUnstructuredRemittanceInformation(
               Chaine(operation.remittance));
-        else
-          transfer.SetRemittanceInformation(nullptr);
-        block.Add(transfer);
+        orvsepa::model::TransactionHandover::Give(block, std::move(transfer));
       };
   Chaine failure;
   if (!col::Read(stream, file, add_operation, failure)) {

@@ -1,7 +1,10 @@
 #include "orvsepa/serializers/flat/credit_transfer_serializer_efci.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
+#include "model/transaction_handover.h"
 #include "orvsepa/foundation/time_stamp.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
@@ -60,8 +63,7 @@ Chaine Text(const flat::LongRecord& record, flat::Field field) {
   return Chaine(record.GetText(field));
 }
 
-// Fills every field the file gives, so that one transfer serves each detail
-// in turn: its texts keep their storage from one to the next.
+// Fills the fields the file gives into a new transfer.
 void Fill(Transfer& transfer, const flat::LongRecord& detail, int64_t cents) {
   transfer.SetCreditorAccountIdentification(flat::AccountFromRib(
       detail.GetTrimmed(efci::detail::kCreditorBankCode),
@@ -74,8 +76,6 @@ void Fill(Transfer& transfer, const flat::LongRecord& detail, int64_t cents) {
   if (!detail.GetText(efci::detail::kRemittance).empty())
     transfer.SetUnstructuredRemittanceInformation(
         Text(detail, efci::detail::kRemittance));
-  else
-    transfer.SetRemittanceInformation(nullptr);
 }
 
 }  // namespace
@@ -143,7 +143,6 @@ bool ECreditTransferSerializerEFCI::Import(ECreditTransferData& data,
   flat::LongRecord header;
   flat::LongRecord total;
   Block block;
-  Transfer transfer;
   Chaine debtor_name;
   flat::ShortDateReader dates;
   const flat::LongDetailReader read_detail =
@@ -157,8 +156,10 @@ bool ECreditTransferSerializerEFCI::Import(ECreditTransferData& data,
         // detail; the header holds the initiating party's.
         if (block.TransactionCount() == 0)
           debtor_name = Text(detail, efci::detail::kDebtorName);
-        Fill(transfer, detail, cents);
-        block.Add(transfer);
+        // Built for the block and handed to it: no copy of it is made.
+        auto transfer = std::make_unique<Transfer>();
+        Fill(*transfer, detail, cents);
+        orvsepa::model::TransactionHandover::Give(block, std::move(transfer));
         return true;
       };
   Chaine failure;

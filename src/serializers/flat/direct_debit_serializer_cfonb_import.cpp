@@ -19,8 +19,6 @@ void Fill(Debit& debit, const cfonb::Operation& operation) {
   debit.SetInstructedAmount(orvsepa::flat::Euros(operation.cents), "EUR");
   if (operation.has_remittance)
     debit.SetUnstructuredRemittanceInformation(Chaine(operation.remittance));
-  else
-    debit.SetRemittanceInformation(nullptr);
 }
 
 // The header names the ordering party, here the creditor who collects.

@@ -1,5 +1,9 @@
 #include "orvsepa/serializers/flat/direct_debit_serializer_collectivites.h"
 
+#include <memory>
+#include <utility>
+
+#include "model/transaction_handover.h"
 #include "orvsepa/foundation/time_stamp.h"
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
 #include "orvsepa/model/direct_debit/direct_debit_transaction.h"
@@ -102,21 +106,18 @@ bool EDirectDebitSerializerCollectivites::Import(EDirectDebitData& data,
                                                  EInetIStream& stream) {
   col::ReadFile file;
   Block block;
-  // One debit serves each operation in turn, every field the file gives
-  // filled again: its texts keep their storage from one to the next.
-  Debit debit;
   const col::OperationSink add_operation =
       [&](const col::ReadOperation& operation) {
-        debit.SetDebtorAccountIdentification(operation.account);
-        debit.SetDebtorName(Chaine(operation.name));
-        debit.SetDebtorAgentName(Chaine(operation.agent_name));
-        debit.SetInstructedAmount(flat::Euros(operation.cents), "EUR");
+        // Built for the block and handed to it: no copy of it is made.
+        auto debit = std::make_unique<Debit>();
+        debit->SetDebtorAccountIdentification(operation.account);
+        debit->SetDebtorName(Chaine(operation.name));
+        debit->SetDebtorAgentName(Chaine(operation.agent_name));
+        debit->SetInstructedAmount(flat::Euros(operation.cents), "EUR");
         if (operation.has_remittance)
-          debit.SetUnstructuredRemittanceInformation(
+          debit->SetUnstructuredRemittanceInformation(
               Chaine(operation.remittance));
-        else
-          debit.SetRemittanceInformation(nullptr);
-        block.Add(debit);
+        orvsepa::model::TransactionHandover::Give(block, std::move(debit));
       };
   Chaine failure;
   if (!col::Read(stream, file, add_operation, failure)) {

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "model/transaction_handover.h"
 #include "serializers/sepa/sepa_blocks.h"
 #include "serializers/sepa/sepa_reader_blocks.h"
 #include "serializers/sepa/sepa_reader_header.h"
@@ -85,9 +87,10 @@ void Pain001Reader::ReadHead(EPayment& payment, const EXMLElement& element,
 void Pain001Reader::ReadTransaction(EPayment& payment, BlockReading&,
                                     const EXMLElement& element,
                                     const Where& where) const {
-  ETransfer transfer;
-  ReadTransfer(transfer, element, where);
-  payment.Add(transfer);
+  // Built for the block and handed to it: no copy of it is made.
+  auto transfer = std::make_unique<ETransfer>();
+  ReadTransfer(*transfer, element, where);
+  orvsepa::model::TransactionHandover::Give(payment, std::move(transfer));
 }
 
 void Pain001Reader::FinishBlock(EPayment&, BlockReading&, const EXMLElement&,

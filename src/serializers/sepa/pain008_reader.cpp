@@ -1,9 +1,12 @@
 #include "serializers/sepa/pain008_reader.h"
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "model/transaction_handover.h"
 #include "serializers/sepa/sepa_blocks.h"
 #include "serializers/sepa/sepa_reader_blocks.h"
 #include "serializers/sepa/sepa_reader_header.h"
@@ -104,9 +107,10 @@ void Pain008Reader::ReadHead(EPayment& payment, const EXMLElement& element,
 void Pain008Reader::ReadTransaction(EPayment& payment, BlockReading& block,
                                     const EXMLElement& element,
                                     const Where& where) const {
-  EDebit debit;
-  ReadDebit(debit, element, where);
-  payment.Add(debit);
+  // Built for the block and handed to it: no copy of it is made.
+  auto debit = std::make_unique<EDebit>();
+  ReadDebit(*debit, element, where);
+  orvsepa::model::TransactionHandover::Give(payment, std::move(debit));
   block.Collect(element, where);
 }
 
