@@ -64,7 +64,7 @@ BENCHMARK_CAPTURE(BM_CreditTransferCFONBImport, file, Target::kFile)
 class CountingBuilder : public orvsepa::flat::cfonb::RemiseBuilder {
  public:
   void StartRemise(const orvsepa::flat::cfonb::Remise&) override {}
-  void AddOperation(const orvsepa::flat::cfonb::Operation& operation) override {
+  void AddOperation(orvsepa::flat::cfonb::Operation& operation) override {
     cents += operation.cents;
   }
   int64_t cents = 0;

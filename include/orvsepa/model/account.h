@@ -7,6 +7,10 @@
 #include "orvsepa/model/payment_information.h"
 #include "orvsepa/platform/iban.h"
 
+namespace orvsepa::model {
+class FieldHandover;
+}  // namespace orvsepa::model
+
 // An account: its IBAN, built from the empty text by default.
 class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::CAccount
     : public IBankingData {
@@ -25,6 +29,9 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::CAccount
   void SetIdentification(const EIBAN& iban);
 
  private:
+  // The library's readers move in the IBAN they make for it.
+  friend class orvsepa::model::FieldHandover;
+
   EIBAN identification_;
 };
 

@@ -10,6 +10,10 @@
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/model/document.h"
 
+namespace orvsepa::model {
+class FieldHandover;
+}  // namespace orvsepa::model
+
 // The identification of a party: a name and an optional other identification,
 // which it owns (SetOther() stores a copy, a copy of the identification copies
 // it). Abstract: Clone() gives a copy of the concrete kind, organisation or
@@ -39,6 +43,9 @@ class ORVSEPA_EXPORT EPaymentData::CIdentification : public IBankingData {
   CIdentification(const CIdentification& other);
 
  private:
+  // The library's readers move in the texts they make for it.
+  friend class orvsepa::model::FieldHandover;
+
   std::unique_ptr<COtherIdentification> other_;
   Chaine name_;
 };

@@ -10,6 +10,10 @@
 #include "orvsepa/model/document.h"
 #include "orvsepa/model/postal_address.h"
 
+namespace orvsepa::model {
+class FieldHandover;
+}  // namespace orvsepa::model
+
 // A party known by its name, with an optional postal address. A base: its
 // constructors are protected. The party owns its address: SetPostalAddress()
 // stores a copy, and a copy of the party copies it.
@@ -41,6 +45,9 @@ class ORVSEPA_EXPORT EPaymentData::CNamedParty : public IBankingData {
                              const Chaine& context) const;
 
  private:
+  // The library's readers move in the texts they make for it.
+  friend class orvsepa::model::FieldHandover;
+
   Chaine name_;
   std::unique_ptr<CPostalAddress> postal_address_;
 };

@@ -22,8 +22,9 @@ template <class Document, class Block, class Transaction>
 class RemiseCollector final : public RemiseBuilder {
  public:
   using MakeBlock = Block (*)(const Remise&);
-  // Fills the fields the file gives into a new transaction.
-  using FillTransaction = void (*)(Transaction&, const Operation&);
+  // Fills the fields the file gives into a new transaction, the account
+  // taken from the operation.
+  using FillTransaction = void (*)(Transaction&, Operation&);
 
   RemiseCollector(MakeBlock make_block, FillTransaction fill)
       : make_block_(make_block), fill_(fill) {}
@@ -42,7 +43,7 @@ class RemiseCollector final : public RemiseBuilder {
     if (blocks_.empty()) initiating_party_name_ = remise.initiating_party_name;
     blocks_.push_back(make_block_(remise));
   }
-  void AddOperation(const Operation& operation) override {
+  void AddOperation(Operation& operation) override {
     // Built for the block and handed to it: no copy of it is made.
     auto transaction = std::make_unique<Transaction>();
     fill_(*transaction, operation);

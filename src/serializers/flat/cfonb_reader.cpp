@@ -174,7 +174,7 @@ class FileReader {
   RemiseBuilder& builder_;
   int current_year_;
   CfonbRecord record_;
-  // Filled again for each detail, so that its account keeps its storage.
+  // Filled again for each detail.
   Operation operation_;
   Chaine failure_;
 };

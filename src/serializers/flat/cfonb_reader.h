@@ -51,8 +51,9 @@ class RemiseBuilder {
  public:
   virtual ~RemiseBuilder() = default;
   virtual void StartRemise(const Remise& remise) = 0;
-  // An operation of the group last started.
-  virtual void AddOperation(const Operation& operation) = 0;
+  // An operation of the group last started, whose account the builder may
+  // take.
+  virtual void AddOperation(Operation& operation) = 0;
 };
 
 // Reads the whole file, giving builder its groups and their operations in

@@ -60,7 +60,7 @@ bool Read(EInetIStream& stream, ReadFile& file,
   LongRecord header;
   LongRecord total;
   ReadFile read;
-  // Filled again for each detail, so that its account keeps its storage.
+  // Filled again for each detail.
   ReadOperation operation;
   ShortDateReader dates;
   const LongDetailReader read_detail = [&](const LongRecord& detail,

@@ -30,10 +30,10 @@ struct ReadOperation {
   int64_t cents = 0;
 };
 
-// Takes each operation as it is read. A file found faulty after some
-// operations is refused all the same: what it is given is kept apart until
-// Read has returned true.
-using OperationSink = std::function<void(const ReadOperation& operation)>;
+// Takes each operation as it is read, and may take its account. A file found
+// faulty after some operations is refused all the same: what it is given is
+// kept apart until Read has returned true.
+using OperationSink = std::function<void(ReadOperation& operation)>;
 
 // A whole file: the header's ordering party and the number of details.
 struct ReadFile {

@@ -1,4 +1,7 @@
 // The reader of CFONB 160-character credit transfer files.
+#include <utility>
+
+#include "model/field_handover.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 #include "orvsepa/serializers/flat/credit_transfer_serializer_cfonb.h"
@@ -11,11 +14,16 @@ namespace cfonb = orvsepa::flat::cfonb;
 using Block = ECreditTransferData::CPaymentInformation;
 using Transfer = Block::CCreditTransferTransactionInformation;
 
-void Fill(Transfer& transfer, const cfonb::Operation& operation) {
+void Fill(Transfer& transfer, cfonb::Operation& operation) {
+  // The texts and the account moved in rather than copied by the setters.
+  using orvsepa::model::FieldHandover;
   transfer.SetEndToEndIdentification(Chaine(operation.end_to_end_id));
-  transfer.SetCreditorName(Chaine(operation.name));
-  transfer.SetCreditorAgentName(Chaine(operation.agent_name));
-  transfer.SetCreditorAccountIdentification(operation.account);
+  FieldHandover::GiveName(transfer.Creditor(), Chaine(operation.name));
+  FieldHandover::GiveName(
+      transfer.CreditorAgent().FinancialInstitutionIdentification(),
+      Chaine(operation.agent_name));
+  FieldHandover::GiveIdentification(transfer.CreditorAccount(),
+                                    std::move(operation.account));
   transfer.SetInstructedAmount(orvsepa::flat::Euros(operation.cents), "EUR");
   if (operation.has_remittance)
     transfer.SetUnstructuredRemittanceInformation(Chaine(operation.remittance));

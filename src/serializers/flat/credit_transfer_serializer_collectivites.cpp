@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "model/field_handover.h"
 #include "model/transaction_handover.h"
 #include "orvsepa/foundation/time_stamp.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
@@ -98,19 +99,23 @@ bool ECreditTransferSerializerCollectivites::Import(ECreditTransferData& data,
                                                     EInetIStream& stream) {
   col::ReadFile file;
   Block block;
-  const col::OperationSink add_operation =
-      [&](const col::ReadOperation& operation) {
-        // Built for the block and handed to it: no copy of it is made.
-        auto transfer = std::make_unique<Transfer>();
-        transfer->SetCreditorAccountIdentification(operation.account);
-        transfer->SetCreditorName(Chaine(operation.name));
-        transfer->SetCreditorAgentName(Chaine(operation.agent_name));
-        transfer->SetInstructedAmount(flat::Euros(operation.cents), "EUR");
-        if (operation.has_remittance)
-          transfer->SetUnstructuredRemittanceInformation(
-              Chaine(operation.remittance));
-        orvsepa::model::TransactionHandover::Give(block, std::move(transfer));
-      };
+  const col::OperationSink add_operation = [&](col::ReadOperation& operation) {
+    // Built for the block and handed to it, the texts and the account
+    // moved in: no copy of them is made.
+    using orvsepa::model::FieldHandover;
+    auto transfer = std::make_unique<Transfer>();
+    FieldHandover::GiveIdentification(transfer->CreditorAccount(),
+                                      std::move(operation.account));
+    FieldHandover::GiveName(transfer->Creditor(), Chaine(operation.name));
+    FieldHandover::GiveName(
+        transfer->CreditorAgent().FinancialInstitutionIdentification(),
+        Chaine(operation.agent_name));
+    transfer->SetInstructedAmount(flat::Euros(operation.cents), "EUR");
+    if (operation.has_remittance)
+      transfer->SetUnstructuredRemittanceInformation(
+          Chaine(operation.remittance));
+    orvsepa::model::TransactionHandover::Give(block, std::move(transfer));
+  };
   Chaine failure;
   if (!col::Read(stream, file, add_operation, failure)) {
     SetLastError(failure);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "model/field_handover.h"
 #include "model/transaction_handover.h"
 #include "orvsepa/foundation/time_stamp.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
@@ -63,14 +64,21 @@ Chaine Text(const flat::LongRecord& record, flat::Field field) {
   return Chaine(record.GetText(field));
 }
 
-// Fills the fields the file gives into a new transfer.
+// Fills the fields the file gives into a new transfer, the texts and the
+// account moved in rather than copied by the setters.
 void Fill(Transfer& transfer, const flat::LongRecord& detail, int64_t cents) {
-  transfer.SetCreditorAccountIdentification(flat::AccountFromRib(
-      detail.GetTrimmed(efci::detail::kCreditorBankCode),
-      detail.GetTrimmed(efci::detail::kCreditorBranchCode),
-      detail.GetTrimmed(efci::detail::kCreditorAccountNumber)));
-  transfer.SetCreditorName(Text(detail, efci::detail::kCreditorName));
-  transfer.SetCreditorAgentName(Text(detail, efci::detail::kCreditorAgentName));
+  using orvsepa::model::FieldHandover;
+  FieldHandover::GiveIdentification(
+      transfer.CreditorAccount(),
+      flat::AccountFromRib(
+          detail.GetTrimmed(efci::detail::kCreditorBankCode),
+          detail.GetTrimmed(efci::detail::kCreditorBranchCode),
+          detail.GetTrimmed(efci::detail::kCreditorAccountNumber)));
+  FieldHandover::GiveName(transfer.Creditor(),
+                          Text(detail, efci::detail::kCreditorName));
+  FieldHandover::GiveName(
+      transfer.CreditorAgent().FinancialInstitutionIdentification(),
+      Text(detail, efci::detail::kCreditorAgentName));
   transfer.SetInstructedAmount(flat::Euros(cents), "EUR");
   // A field of spaces only is no text.
   if (!detail.GetText(efci::detail::kRemittance).empty())

@@ -1,4 +1,7 @@
 // The reader of CFONB 160-character direct debit files.
+#include <utility>
+
+#include "model/field_handover.h"
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
 #include "orvsepa/model/direct_debit/direct_debit_transaction.h"
 #include "orvsepa/serializers/flat/direct_debit_serializer_cfonb.h"
@@ -11,11 +14,16 @@ namespace cfonb = orvsepa::flat::cfonb;
 using Block = EDirectDebitData::CPaymentInformation;
 using Debit = Block::CDirectDebitTransactionInformation;
 
-void Fill(Debit& debit, const cfonb::Operation& operation) {
+void Fill(Debit& debit, cfonb::Operation& operation) {
+  // The texts and the account moved in rather than copied by the setters.
+  using orvsepa::model::FieldHandover;
   debit.SetEndToEndIdentification(Chaine(operation.end_to_end_id));
-  debit.SetDebtorName(Chaine(operation.name));
-  debit.SetDebtorAgentName(Chaine(operation.agent_name));
-  debit.SetDebtorAccountIdentification(operation.account);
+  FieldHandover::GiveName(debit.Debtor(), Chaine(operation.name));
+  FieldHandover::GiveName(
+      debit.DebtorAgent().FinancialInstitutionIdentification(),
+      Chaine(operation.agent_name));
+  FieldHandover::GiveIdentification(debit.DebtorAccount(),
+                                    std::move(operation.account));
   debit.SetInstructedAmount(orvsepa::flat::Euros(operation.cents), "EUR");
   if (operation.has_remittance)
     debit.SetUnstructuredRemittanceInformation(Chaine(operation.remittance));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "model/field_handover.h"
 #include "model/transaction_handover.h"
 #include "orvsepa/foundation/time_stamp.h"
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
@@ -106,19 +107,22 @@ bool EDirectDebitSerializerCollectivites::Import(EDirectDebitData& data,
                                                  EInetIStream& stream) {
   col::ReadFile file;
   Block block;
-  const col::OperationSink add_operation =
-      [&](const col::ReadOperation& operation) {
-        // Built for the block and handed to it: no copy of it is made.
-        auto debit = std::make_unique<Debit>();
-        debit->SetDebtorAccountIdentification(operation.account);
-        debit->SetDebtorName(Chaine(operation.name));
-        debit->SetDebtorAgentName(Chaine(operation.agent_name));
-        debit->SetInstructedAmount(flat::Euros(operation.cents), "EUR");
-        if (operation.has_remittance)
-          debit->SetUnstructuredRemittanceInformation(
-              Chaine(operation.remittance));
-        orvsepa::model::TransactionHandover::Give(block, std::move(debit));
-      };
+  const col::OperationSink add_operation = [&](col::ReadOperation& operation) {
+    // Built for the block and handed to it, the texts and the account
+    // moved in: no copy of them is made.
+    using orvsepa::model::FieldHandover;
+    auto debit = std::make_unique<Debit>();
+    FieldHandover::GiveIdentification(debit->DebtorAccount(),
+                                      std::move(operation.account));
+    FieldHandover::GiveName(debit->Debtor(), Chaine(operation.name));
+    FieldHandover::GiveName(
+        debit->DebtorAgent().FinancialInstitutionIdentification(),
+        Chaine(operation.agent_name));
+    debit->SetInstructedAmount(flat::Euros(operation.cents), "EUR");
+    if (operation.has_remittance)
+      debit->SetUnstructuredRemittanceInformation(Chaine(operation.remittance));
+    orvsepa::model::TransactionHandover::Give(block, std::move(debit));
+  };
   Chaine failure;
   if (!col::Read(stream, file, add_operation, failure)) {
     SetLastError(failure);
