@@ -24,7 +24,8 @@ void Fill(Transfer& transfer, cfonb::Operation& operation) {
       Chaine(operation.agent_name));
   FieldHandover::GiveIdentification(transfer.CreditorAccount(),
                                     std::move(operation.account));
-  transfer.SetInstructedAmount(orvsepa::flat::Euros(operation.cents), "EUR");
+  transfer.SetInstructedAmount(orvsepa::flat::Euros(operation.cents),
+                               orvsepa::flat::EuroCode());
   if (operation.has_remittance)
     transfer.SetUnstructuredRemittanceInformation(Chaine(operation.remittance));
 }

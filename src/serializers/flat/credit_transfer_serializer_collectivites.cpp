@@ -110,7 +110,8 @@ bool ECreditTransferSerializerCollectivites::Import(ECreditTransferData& data,
     FieldHandover::GiveName(
         transfer->CreditorAgent().FinancialInstitutionIdentification(),
         Chaine(operation.agent_name));
-    transfer->SetInstructedAmount(flat::Euros(operation.cents), "EUR");
+    transfer->SetInstructedAmount(flat::Euros(operation.cents),
+                                  flat::EuroCode());
     if (operation.has_remittance)
       transfer->SetUnstructuredRemittanceInformation(
           Chaine(operation.remittance));

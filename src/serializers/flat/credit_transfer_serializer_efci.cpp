@@ -79,7 +79,7 @@ void Fill(Transfer& transfer, const flat::LongRecord& detail, int64_t cents) {
   FieldHandover::GiveName(
       transfer.CreditorAgent().FinancialInstitutionIdentification(),
       Text(detail, efci::detail::kCreditorAgentName));
-  transfer.SetInstructedAmount(flat::Euros(cents), "EUR");
+  transfer.SetInstructedAmount(flat::Euros(cents), flat::EuroCode());
   // A field of spaces only is no text.
   if (!detail.GetText(efci::detail::kRemittance).empty())
     transfer.SetUnstructuredRemittanceInformation(

@@ -24,7 +24,8 @@ void Fill(Debit& debit, cfonb::Operation& operation) {
       Chaine(operation.agent_name));
   FieldHandover::GiveIdentification(debit.DebtorAccount(),
                                     std::move(operation.account));
-  debit.SetInstructedAmount(orvsepa::flat::Euros(operation.cents), "EUR");
+  debit.SetInstructedAmount(orvsepa::flat::Euros(operation.cents),
+                            orvsepa::flat::EuroCode());
   if (operation.has_remittance)
     debit.SetUnstructuredRemittanceInformation(Chaine(operation.remittance));
 }

@@ -118,7 +118,7 @@ bool EDirectDebitSerializerCollectivites::Import(EDirectDebitData& data,
     FieldHandover::GiveName(
         debit->DebtorAgent().FinancialInstitutionIdentification(),
         Chaine(operation.agent_name));
-    debit->SetInstructedAmount(flat::Euros(operation.cents), "EUR");
+    debit->SetInstructedAmount(flat::Euros(operation.cents), flat::EuroCode());
     if (operation.has_remittance)
       debit->SetUnstructuredRemittanceInformation(Chaine(operation.remittance));
     orvsepa::model::TransactionHandover::Give(block, std::move(debit));

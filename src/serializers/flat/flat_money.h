@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/currency.h"
 
 namespace orvsepa::flat {
@@ -12,6 +13,13 @@ namespace orvsepa::flat {
 // The amount of cents, which the readers keep within what ECurrency holds.
 inline ECurrency Euros(int64_t cents) {
   return ECurrency::FromRaw(cents * (ECurrency::kScale / 100));
+}
+
+// The currency code of every amount the readers read, made once rather than
+// for each transaction.
+inline const Chaine& EuroCode() {
+  static const Chaine code("EUR");
+  return code;
 }
 
 }  // namespace orvsepa::flat
