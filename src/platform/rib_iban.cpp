@@ -1,5 +1,6 @@
 #include "platform/rib_iban.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -21,6 +22,16 @@ char ToUpper(char c) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Brings the letters of [begin, end) to upper case; true when all are digits.
+bool ToUpperAllDigits(char* begin, char* end) {
+  bool digits_only = true;
+  for (char* c = begin; c != end; ++c) {
+    *c = ToUpper(*c);
+    digits_only &= IsDigit(*c);
+  }
+  return digits_only;
+}
+
 }  // namespace
 
 EIBAN RibIban::Of(std::string_view bank, std::string_view branch,
@@ -40,16 +51,19 @@ EIBAN RibIban::Of(std::string_view bank, std::string_view branch,
   // the readers of flat files make one IBAN per record.
   std::string iban(
       4 + bank.size() + branch.size() + account.size() + key.size(), '0');
-  iban[0] = 'F';
-  iban[1] = 'R';
-  size_t at = 4;
-  bool digits_only = true;
-  for (const std::string_view part : {bank, branch, account, key}) {
-    for (const char c : part) {
-      digits_only = digits_only && IsDigit(c);
-      iban[at++] = ToUpper(c);
-    }
-  }
+  char* const text = iban.data();
+  text[0] = 'F';
+  text[1] = 'R';
+  char* at = text + 4;
+  for (const std::string_view part : {bank, branch, account, key})
+    at = std::copy(part.begin(), part.end(), at);
+  // With a computed key the bank code, the branch code and the key are known
+  // to be digits: only the account number may hold letters.
+  char* const account_text = text + 4 + bank.size() + branch.size();
+  const bool digits_only =
+      key_computed
+          ? ToUpperAllDigits(account_text, account_text + account.size())
+          : ToUpperAllDigits(text + 4, at);
   int check = kCheckOfDigitRib;
   if (!key_computed || !digits_only) {
     const int bban_remainder = Mod97(std::string_view(iban).substr(4));

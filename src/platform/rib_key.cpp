@@ -1,5 +1,6 @@
 #include "platform/rib_key.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -14,39 +15,40 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The digit French banks give a letter of an account number: A to I are 1 to 9,
 // J to R are 1 to 9 again, S to Z are 2 to 9. Case does not matter. -1 for any
-// other character.
-int RibDigit(char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  if (c >= 'A' && c <= 'I') return c - 'A' + 1;
-  if (c >= 'J' && c <= 'R') return c - 'J' + 1;
-  if (c >= 'S' && c <= 'Z') return c - 'S' + 2;
-  return -1;
+// other character. A table, looked up once per character.
+constexpr std::array<int8_t, 256> kRibDigits = [] {
+  std::array<int8_t, 256> digits{};
+  for (int c = 0; c < 256; ++c) {
+    const int upper = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+    int digit = -1;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    if (upper >= 'A' && upper <= 'I') digit = upper - 'A' + 1;
+    if (upper >= 'J' && upper <= 'R') digit = upper - 'J' + 1;
+    if (upper >= 'S' && upper <= 'Z') digit = upper - 'S' + 2;
+    digits[static_cast<size_t>(c)] = static_cast<int8_t>(digit);
+  }
+  return digits;
+}();
+
+int RibDigit(char c) { return kRibDigits[static_cast<unsigned char>(c)]; }
+
+// The number of a text of exactly Length characters that digit accepts, or
+// -1. The length is fixed so that the loop is unrolled: the readers of flat
+// files compute one key per record.
+template <size_t Length, int (*digit)(char)>
+int64_t PartNumber(std::string_view text) {
+  if (text.size() != Length) return -1;
+  int64_t value = 0;
+  bool well_formed = true;
+  for (size_t i = 0; i < Length; ++i) {
+    const int d = digit(text[i]);
+    well_formed &= d >= 0;
+    value = value * 10 + d;
+  }
+  return well_formed ? value : -1;
 }
 
-// The number of a text of exactly length digits, or -1.
-int64_t DigitsNumber(std::string_view text, size_t length) {
-  if (text.size() != length) return -1;
-  int64_t value = 0;
-  for (char c : text) {
-    if (!IsDigit(c)) return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-// The number an account number stands for, or -1 when it is not
-// kAccountLength characters that RibDigit accepts.
-int64_t AccountNumber(std::string_view text) {
-  if (text.size() != kAccountLength) return -1;
-  int64_t value = 0;
-  for (char c : text) {
-    const int digit = RibDigit(c);
-    if (digit < 0) return -1;
-    value = value * 10 + digit;
-  }
-  return value;
-}
+int Digit(char c) { return IsDigit(c) ? c - '0' : -1; }
 
 }  // namespace
 
@@ -55,9 +57,9 @@ int RibKey(std::string_view bank, std::string_view branch,
   // The key is defined for the fixed widths only: a shorter part would be read
   // as if padded with zeros, which would give a plausible key to an account
   // that was cut short.
-  const int64_t bank_number = DigitsNumber(bank, kBankLength);
-  const int64_t branch_number = DigitsNumber(branch, kBranchLength);
-  const int64_t account_number = AccountNumber(account);
+  const int64_t bank_number = PartNumber<kBankLength, Digit>(bank);
+  const int64_t branch_number = PartNumber<kBranchLength, Digit>(branch);
+  const int64_t account_number = PartNumber<kAccountLength, RibDigit>(account);
   if (bank_number < 0 || branch_number < 0 || account_number < 0) return -1;
   // bank * 10^18 + branch * 10^13 + account * 10^2 + key is a multiple of 97;
   // 89, 15 and 3 are those powers of ten modulo 97 (the key's own factor being
