@@ -172,7 +172,31 @@ Chaine OtherKind(const char* kind, unsigned int number, size_t position,
 
 bool ReadCents(std::string_view field_text, Field field, unsigned int number,
                int64_t& cents, Chaine& failure) {
-  if (field_text.size() != field.width || !IsDigits(field_text)) {
+  if (field_text.size() != field.width) {
+    failure =
+        reason::BadAmount(number, field.position, field_text, field.width);
+    return false;
+  }
+  // A field shorter than the largest number of cents always fits: its
+  // digits are read in one pass without a branch.
+  if (field_text.size() < DecimalLength(kMaxCents)) {
+    uint64_t value = 0;
+    bool digits = !field_text.empty();
+    for (const char c : field_text) {
+      const auto digit = static_cast<uint64_t>(static_cast<unsigned char>(c)) -
+                         static_cast<uint64_t>('0');
+      digits &= digit <= 9;
+      value = value * 10 + digit;
+    }
+    if (!digits) {
+      failure =
+          reason::BadAmount(number, field.position, field_text, field.width);
+      return false;
+    }
+    cents = static_cast<int64_t>(value);
+    return true;
+  }
+  if (!IsDigits(field_text)) {
     failure =
         reason::BadAmount(number, field.position, field_text, field.width);
     return false;

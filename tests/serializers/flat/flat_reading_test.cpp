@@ -47,6 +47,52 @@ TEST(ReadCents, ReadsUpToWhatAnAmountHoldsAndNoMore) {
   }
 }
 
+// The widths the formats give their amounts (12 and 16 digits): every digit
+// read, any other character refused with the field as it stands.
+TEST(ReadCents, ReadsTheDigitsOfTheFormatsWidths) {
+  const struct {
+    const char* text;
+    bool read;
+    int64_t cents;
+  } cases[] = {
+      {"0000000000000000", true, 0},
+      {"0000000000012345", true, 12345},
+      {"9999999999999999", true, 9999999999999999},
+      {"1234567890123456", true, 1234567890123456},
+      {"000000012345", true, 12345},
+      {"999999999999", true, 999999999999},
+      {"000000000000001 ", false, 0},
+      {" 000000000000001", false, 0},
+      {"-000000000000001", false, 0},
+      {"+000000000000001", false, 0},
+      {"00000000000000A1", false, 0},
+      {"0000000/00000001", false, 0},
+      {"0000000:00000001", false, 0},
+      {"00000\xE9"
+       "0000000001",
+       false, 0},
+      {"00000001234", false, 0},  // shorter than its field
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string text = c.text;
+    const flat::Field field{103, text.size() == 11 ? 12 : text.size()};
+    int64_t cents = -1;
+    Chaine failure;
+    EXPECT_EQ(flat::ReadCents(text, field, 7, cents, failure), c.read);
+    if (c.read) {
+      EXPECT_EQ(cents, c.cents);
+      EXPECT_TRUE(failure.IsEmpty());
+    } else {
+      EXPECT_EQ(cents, -1);
+      EXPECT_EQ(failure, Chaine::Format("Enregistrement 7, position 103 : "
+                                        "montant \"%s\" incorrect, %zu "
+                                        "chiffres attendus",
+                                        c.text, field.width));
+    }
+  }
+}
+
 TEST(ShortDateReader, ReadsEachTextAsReadShortDateDoes) {
   const flat::Field field{5, 6};
   const int year = flat::CurrentYear();
