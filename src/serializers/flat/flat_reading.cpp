@@ -14,6 +14,8 @@ namespace {
 
 // The largest number of cents an ECurrency holds (ten-thousandths in 64 bits).
 constexpr int64_t kMaxCents = INT64_MAX / (ECurrency::kScale / 100);
+// The widest amount field whose digits always make fewer than kMaxCents.
+constexpr size_t kAlwaysFitting = DecimalLength(kMaxCents) - 1;
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
@@ -177,9 +179,8 @@ bool ReadCents(std::string_view field_text, Field field, unsigned int number,
         reason::BadAmount(number, field.position, field_text, field.width);
     return false;
   }
-  // A field shorter than the largest number of cents always fits: its
-  // digits are read in one pass without a branch.
-  if (field_text.size() < DecimalLength(kMaxCents)) {
+  // Such a field's digits are read in one pass without a branch.
+  if (field_text.size() <= kAlwaysFitting) {
     uint64_t value = 0;
     bool digits = !field_text.empty();
     for (const char c : field_text) {
