@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -34,21 +35,43 @@ bool ToUpperAllDigits(char* begin, char* end) {
 
 }  // namespace
 
+// The IBAN of well-formed parts (see RibKey) and their key: 27 characters
+// built in place, of which only the account number may hold letters.
+EIBAN RibIban::OfWellFormed(std::string_view bank, std::string_view branch,
+                            std::string_view account, int key) {
+  constexpr size_t kBankAt = 4;
+  constexpr size_t kBranchAt = kBankAt + kRibBankLength;
+  constexpr size_t kAccountAt = kBranchAt + kRibBranchLength;
+  constexpr size_t kKeyAt = kAccountAt + kRibAccountLength;
+  constexpr size_t kLength = kKeyAt + 2;
+  char text[kLength] = {'F', 'R', '0', '0'};
+  std::memcpy(text + kBankAt, bank.data(), kRibBankLength);
+  std::memcpy(text + kBranchAt, branch.data(), kRibBranchLength);
+  std::memcpy(text + kAccountAt, account.data(), kRibAccountLength);
+  text[kKeyAt] = static_cast<char>('0' + key / 10);
+  text[kKeyAt + 1] = static_cast<char>('0' + key % 10);
+  int check = kCheckOfDigitRib;
+  if (!ToUpperAllDigits(text + kAccountAt, text + kKeyAt)) {
+    // Letters and digits only: the remainder is never -1.
+    const int bban_remainder =
+        Mod97(std::string_view(text + kBankAt, kLength - kBankAt));
+    check = 98 - Mod97("FR00", bban_remainder);
+  }
+  text[2] = static_cast<char>('0' + check / 10);
+  text[3] = static_cast<char>('0' + check % 10);
+  EIBAN result;
+  result.text_ = Chaine(text, kLength);
+  return result;
+}
+
 EIBAN RibIban::Of(std::string_view bank, std::string_view branch,
                   std::string_view account, std::string_view key) {
-  char computed_key[2];
-  bool key_computed = false;
   if (key.empty()) {
     const int computed = RibKey(bank, branch, account);
-    if (computed >= 0) {
-      computed_key[0] = static_cast<char>('0' + computed / 10);
-      computed_key[1] = static_cast<char>('0' + computed % 10);
-      key = std::string_view(computed_key, sizeof computed_key);
-      key_computed = true;
-    }
+    if (computed >= 0) return OfWellFormed(bank, branch, account, computed);
   }
-  // Built in place in one text, the letters brought to upper case on the way:
-  // the readers of flat files make one IBAN per record.
+  // Parts of any length and character, the key as given: built in one text,
+  // the letters brought to upper case.
   std::string iban(
       4 + bank.size() + branch.size() + account.size() + key.size(), '0');
   char* const text = iban.data();
@@ -57,20 +80,11 @@ EIBAN RibIban::Of(std::string_view bank, std::string_view branch,
   char* at = text + 4;
   for (const std::string_view part : {bank, branch, account, key})
     at = std::copy(part.begin(), part.end(), at);
-  // With a computed key the bank code, the branch code and the key are known
-  // to be digits: only the account number may hold letters.
-  char* const account_text = text + 4 + bank.size() + branch.size();
-  const bool digits_only =
-      key_computed
-          ? ToUpperAllDigits(account_text, account_text + account.size())
-          : ToUpperAllDigits(text + 4, at);
-  int check = kCheckOfDigitRib;
-  if (!key_computed || !digits_only) {
-    const int bban_remainder = Mod97(std::string_view(iban).substr(4));
-    // A RIB with characters no IBAN has gets check digits 00, which never
-    // pass the check.
-    check = bban_remainder < 0 ? 0 : 98 - Mod97("FR00", bban_remainder);
-  }
+  ToUpperAllDigits(text + 4, at);
+  const int bban_remainder = Mod97(std::string_view(iban).substr(4));
+  // A RIB with characters no IBAN has gets check digits 00, which never pass
+  // the check.
+  const int check = bban_remainder < 0 ? 0 : 98 - Mod97("FR00", bban_remainder);
   iban[2] = static_cast<char>('0' + check / 10);
   iban[3] = static_cast<char>('0' + check % 10);
   EIBAN result;

@@ -19,6 +19,10 @@ class RibIban {
   // 00, which never pass the check.
   static EIBAN Of(std::string_view bank, std::string_view branch,
                   std::string_view account, std::string_view key);
+
+ private:
+  static EIBAN OfWellFormed(std::string_view bank, std::string_view branch,
+                            std::string_view account, int key);
 };
 
 }  // namespace orvsepa

@@ -7,10 +7,6 @@
 namespace orvsepa {
 namespace {
 
-constexpr size_t kBankLength = 5;
-constexpr size_t kBranchLength = 5;
-constexpr size_t kAccountLength = 11;
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The digit French banks give a letter of an account number: A to I are 1 to 9,
@@ -57,9 +53,10 @@ int RibKey(std::string_view bank, std::string_view branch,
   // The key is defined for the fixed widths only: a shorter part would be read
   // as if padded with zeros, which would give a plausible key to an account
   // that was cut short.
-  const int64_t bank_number = PartNumber<kBankLength, Digit>(bank);
-  const int64_t branch_number = PartNumber<kBranchLength, Digit>(branch);
-  const int64_t account_number = PartNumber<kAccountLength, RibDigit>(account);
+  const int64_t bank_number = PartNumber<kRibBankLength, Digit>(bank);
+  const int64_t branch_number = PartNumber<kRibBranchLength, Digit>(branch);
+  const int64_t account_number =
+      PartNumber<kRibAccountLength, RibDigit>(account);
   if (bank_number < 0 || branch_number < 0 || account_number < 0) return -1;
   // bank * 10^18 + branch * 10^13 + account * 10^2 + key is a multiple of 97;
   // 89, 15 and 3 are those powers of ten modulo 97 (the key's own factor being
