@@ -38,7 +38,9 @@ bool ToUpperAllDigits(char* begin, char* end) {
 // The IBAN of well-formed parts (see RibKey) and their key: 27 characters
 // built in place, of which only the account number may hold letters.
 EIBAN RibIban::OfWellFormed(std::string_view bank, std::string_view branch,
-                            std::string_view account, int key) {
+                            std::string_view account,
+                            const RibNumbers& numbers) {
+  const int key = RibKeyOf(numbers);
   constexpr size_t kBankAt = 4;
   constexpr size_t kBranchAt = kBankAt + kRibBankLength;
   constexpr size_t kAccountAt = kBranchAt + kRibBranchLength;
@@ -52,9 +54,14 @@ EIBAN RibIban::OfWellFormed(std::string_view bank, std::string_view branch,
   text[kKeyAt + 1] = static_cast<char>('0' + key % 10);
   int check = kCheckOfDigitRib;
   if (!ToUpperAllDigits(text + kAccountAt, text + kKeyAt)) {
-    // Letters and digits only: the remainder is never -1.
-    const int bban_remainder =
-        Mod97(std::string_view(text + kBankAt, kLength - kBankAt));
+    // The remainder of the BBAN taken on from the number of the bank and
+    // branch codes, then through the account number, whose letters count two
+    // digits, then the key. Letters and digits only: never -1.
+    const auto bank_branch =
+        static_cast<int>((numbers.bank * 100'000 + numbers.branch) % 97);
+    const int account_remainder = Mod97(
+        std::string_view(text + kAccountAt, kRibAccountLength), bank_branch);
+    const int bban_remainder = (account_remainder * 100 + key) % 97;
     check = 98 - Mod97("FR00", bban_remainder);
   }
   text[2] = static_cast<char>('0' + check / 10);
@@ -66,10 +73,9 @@ EIBAN RibIban::OfWellFormed(std::string_view bank, std::string_view branch,
 
 EIBAN RibIban::Of(std::string_view bank, std::string_view branch,
                   std::string_view account, std::string_view key) {
-  if (key.empty()) {
-    const int computed = RibKey(bank, branch, account);
-    if (computed >= 0) return OfWellFormed(bank, branch, account, computed);
-  }
+  RibNumbers numbers;
+  if (key.empty() && ReadRibNumbers(bank, branch, account, numbers))
+    return OfWellFormed(bank, branch, account, numbers);
   // Parts of any length and character, the key as given: built in one text,
   // the letters brought to upper case.
   std::string iban(

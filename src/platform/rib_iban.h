@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "orvsepa/platform/iban.h"
+#include "platform/rib_key.h"
 
 namespace orvsepa {
 
@@ -22,7 +23,8 @@ class RibIban {
 
  private:
   static EIBAN OfWellFormed(std::string_view bank, std::string_view branch,
-                            std::string_view account, int key);
+                            std::string_view account,
+                            const RibNumbers& numbers);
 };
 
 }  // namespace orvsepa

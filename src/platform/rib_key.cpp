@@ -48,22 +48,31 @@ int Digit(char c) { return IsDigit(c) ? c - '0' : -1; }
 
 }  // namespace
 
-int RibKey(std::string_view bank, std::string_view branch,
-           std::string_view account) {
+bool ReadRibNumbers(std::string_view bank, std::string_view branch,
+                    std::string_view account, RibNumbers& numbers) {
   // The key is defined for the fixed widths only: a shorter part would be read
   // as if padded with zeros, which would give a plausible key to an account
   // that was cut short.
-  const int64_t bank_number = PartNumber<kRibBankLength, Digit>(bank);
-  const int64_t branch_number = PartNumber<kRibBranchLength, Digit>(branch);
-  const int64_t account_number =
-      PartNumber<kRibAccountLength, RibDigit>(account);
-  if (bank_number < 0 || branch_number < 0 || account_number < 0) return -1;
+  numbers.bank = PartNumber<kRibBankLength, Digit>(bank);
+  numbers.branch = PartNumber<kRibBranchLength, Digit>(branch);
+  numbers.account = PartNumber<kRibAccountLength, RibDigit>(account);
+  return numbers.bank >= 0 && numbers.branch >= 0 && numbers.account >= 0;
+}
+
+int RibKeyOf(const RibNumbers& numbers) {
   // bank * 10^18 + branch * 10^13 + account * 10^2 + key is a multiple of 97;
   // 89, 15 and 3 are those powers of ten modulo 97 (the key's own factor being
   // 1).
   const int64_t sum =
-      89 * bank_number + 15 * branch_number + 3 * account_number;
+      89 * numbers.bank + 15 * numbers.branch + 3 * numbers.account;
   return static_cast<int>(97 - sum % 97);
+}
+
+int RibKey(std::string_view bank, std::string_view branch,
+           std::string_view account) {
+  RibNumbers numbers;
+  return ReadRibNumbers(bank, branch, account, numbers) ? RibKeyOf(numbers)
+                                                        : -1;
 }
 
 }  // namespace orvsepa
