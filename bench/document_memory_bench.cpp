@@ -14,7 +14,6 @@
 
 #include "orvsepa/foundation/chaine.h"
 #include "orvsepa/foundation/currency.h"
-#include "orvsepa/foundation/date.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/credit_transfer/credit_transfer_transaction.h"
 #include "orvsepa/platform/bic.h"
@@ -81,13 +80,8 @@ void RunBuild(benchmark::State& state, Build build) {
 // previous transfer's.
 ECreditTransferData DistinctCreditTransferDocument(int64_t transfers) {
   using EBlock = ECreditTransferData::CPaymentInformation;
-  ECreditTransferData document = orvsepa::bench::CreditTransferDocument(0);
-  EBlock block;
-  block.SetPaymentInformationIdentification("LOT-1");
-  block.SetDebtorName("SOCIETE EXEMPLE");
-  block.SetDebtorAccount(EIBAN(Chaine("FR7630006000011234567890189")),
-                         EBIC(Chaine("AGRIFRPP")));
-  block.SetRequestedDate(BDate(15, 6, 2024));
+  ECreditTransferData document = orvsepa::bench::TransferDocumentHead();
+  EBlock block = orvsepa::bench::TransferBlockHead();
   for (int64_t i = 0; i < transfers; ++i) {
     const long long n = static_cast<long long>(i);
     EBlock::CCreditTransferTransactionInformation transfer;

@@ -17,20 +17,34 @@
 
 namespace orvsepa::bench {
 
-// French accounts on both sides, a creditor with its SIRET, a remittance text
-// with accents; the end-to-end identification differs from one to the next.
-inline ECreditTransferData CreditTransferDocument(int64_t transfers) {
-  using EBlock = ECreditTransferData::CPaymentInformation;
+// The head of every benchmark's transfer document: its identification and
+// initiating party.
+inline ECreditTransferData TransferDocumentHead() {
   ECreditTransferData document("BENCH");
   document.InitiatingParty().SetName("SOCIETE EXEMPLE");
-  EBlock block;
+  return document;
+}
+
+// The block of every benchmark's transfers, without them: its identification,
+// the debtor's name and French account, and the requested date.
+inline ECreditTransferData::CPaymentInformation TransferBlockHead() {
+  ECreditTransferData::CPaymentInformation block;
   block.SetPaymentInformationIdentification("LOT-1");
   block.SetDebtorName("SOCIETE EXEMPLE");
   block.SetDebtorAccount(EIBAN(Chaine("FR7630006000011234567890189")),
                          EBIC(Chaine("AGRIFRPP")));
+  block.SetRequestedDate(BDate(15, 6, 2024));
+  return block;
+}
+
+// French accounts on both sides, a creditor with its SIRET, a remittance text
+// with accents; the end-to-end identification differs from one to the next.
+inline ECreditTransferData CreditTransferDocument(int64_t transfers) {
+  using EBlock = ECreditTransferData::CPaymentInformation;
+  ECreditTransferData document = TransferDocumentHead();
+  EBlock block = TransferBlockHead();
   block.SetEmetteurCFONB("123456");
   block.SetCompteTP("TP1234");
-  block.SetRequestedDate(BDate(15, 6, 2024));
   EBlock::CCreditTransferTransactionInformation transfer;
   transfer.SetCreditorName("Soci\xE9t\xE9 G\xE9n\xE9rale d'Entreprise & Fils");
   transfer.SetCreditorSiret("73282932000074");
@@ -52,14 +66,8 @@ inline ECreditTransferData CreditTransferDocument(int64_t transfers) {
 // remittance text, nothing more.
 inline ECreditTransferData PlainCreditTransferDocument(int64_t transfers) {
   using EBlock = ECreditTransferData::CPaymentInformation;
-  ECreditTransferData document("BENCH");
-  document.InitiatingParty().SetName("SOCIETE EXEMPLE");
-  EBlock block;
-  block.SetPaymentInformationIdentification("LOT-1");
-  block.SetDebtorName("SOCIETE EXEMPLE");
-  block.SetDebtorAccount(EIBAN(Chaine("FR7630006000011234567890189")),
-                         EBIC(Chaine("AGRIFRPP")));
-  block.SetRequestedDate(BDate(15, 6, 2024));
+  ECreditTransferData document = TransferDocumentHead();
+  EBlock block = TransferBlockHead();
   EBlock::CCreditTransferTransactionInformation transfer;
   transfer.SetCreditorName("Fournisseur Exemple SARL");
   transfer.SetCreditorAccount(EIBAN(Chaine("FR1420041010050500013M02606")),
@@ -81,14 +89,8 @@ inline ECreditTransferData PlainCreditTransferDocument(int64_t transfers) {
 inline ECreditTransferData DistinctPlainCreditTransferDocument(
     int64_t transfers) {
   using EBlock = ECreditTransferData::CPaymentInformation;
-  ECreditTransferData document("BENCH");
-  document.InitiatingParty().SetName("SOCIETE EXEMPLE");
-  EBlock block;
-  block.SetPaymentInformationIdentification("LOT-1");
-  block.SetDebtorName("SOCIETE EXEMPLE");
-  block.SetDebtorAccount(EIBAN(Chaine("FR7630006000011234567890189")),
-                         EBIC(Chaine("AGRIFRPP")));
-  block.SetRequestedDate(BDate(15, 6, 2024));
+  ECreditTransferData document = TransferDocumentHead();
+  EBlock block = TransferBlockHead();
   for (int64_t i = 0; i < transfers; ++i) {
     const long long n = static_cast<long long>(i);
     EBlock::CCreditTransferTransactionInformation transfer;
