@@ -8,7 +8,6 @@
 
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
-#include "support/counters.h"
 #include "support/documents.h"
 #include "support/serializer_runs.h"
 
@@ -34,21 +33,8 @@ BENCHMARK_CAPTURE(BM_CreditTransferSEPAExport, file, Target::kFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The writer alone: to a stream that only counts what it receives, without
-// the growth of a memory stream or the disk.
-void BM_CreditTransferSEPAExportCounted(benchmark::State& state) {
-  const auto document = orvsepa::bench::CreditTransferDocument(state.range(0));
-  ECreditTransferSerializerSEPA serializer;
-  serializer.SetEndOfLine(state.range(1) != 0);
-  size_t bytes = 0;
-  for (auto _ : state) {
-    orvsepa::bench::CountingStream stream;
-    serializer.Export(document, stream);
-    bytes = stream.bytes;
-  }
-  orvsepa::bench::ReportThroughput(state, "tx", state.range(0), bytes);
-}
-BENCHMARK(BM_CreditTransferSEPAExportCounted)
+// The writer alone.
+BENCHMARK_CAPTURE(BM_CreditTransferSEPAExport, counting, Target::kCounting)
     ->ArgsProduct({{10000, 100000}, {1, 0}})
     ->ArgNames({"tx", "end_of_line"})
     ->Unit(benchmark::kMillisecond);

@@ -7,7 +7,6 @@
 
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
 #include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
-#include "support/counters.h"
 #include "support/documents.h"
 #include "support/serializer_runs.h"
 
@@ -33,21 +32,8 @@ BENCHMARK_CAPTURE(BM_DirectDebitSEPAExport, file, Target::kFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The writer alone: to a stream that only counts what it receives, without
-// the growth of a memory stream or the disk.
-void BM_DirectDebitSEPAExportCounted(benchmark::State& state) {
-  const auto document = orvsepa::bench::DirectDebitDocument(state.range(0));
-  EDirectDebitSerializerSEPA serializer;
-  serializer.SetEndOfLine(state.range(1) != 0);
-  size_t bytes = 0;
-  for (auto _ : state) {
-    orvsepa::bench::CountingStream stream;
-    serializer.Export(document, stream);
-    bytes = stream.bytes;
-  }
-  orvsepa::bench::ReportThroughput(state, "tx", state.range(0), bytes);
-}
-BENCHMARK(BM_DirectDebitSEPAExportCounted)
+// The writer alone.
+BENCHMARK_CAPTURE(BM_DirectDebitSEPAExport, counting, Target::kCounting)
     ->ArgsProduct({{10000, 100000}, {1, 0}})
     ->ArgNames({"tx", "end_of_line"})
     ->Unit(benchmark::kMillisecond);

@@ -15,18 +15,18 @@
 #include <vector>
 
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
-#include "orvsepa/platform/inet_memory_ostream.h"
 #include "orvsepa/serializers/flat/credit_transfer_serializer_cfonb.h"
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
 #include "support/counters.h"
 #include "support/documents.h"
+#include "support/serializer_runs.h"
 
 namespace {
 
 constexpr int kDocuments = 8;
 
-// Where the documents go.
-enum class Target { kMemory, kCounting };
+// Where the documents go: kMemory or kCounting.
+using orvsepa::bench::Target;
 
 // The processor time the calling thread has used, in seconds.
 double ThreadSeconds() {
@@ -48,15 +48,7 @@ template <typename Serializer>
 void WriteOne(Serializer& serializer, const ECreditTransferData& document,
               Target target, Writing& writing) {
   const double start = ThreadSeconds();
-  if (target == Target::kCounting) {
-    orvsepa::bench::CountingStream stream;
-    serializer.Export(document, stream);
-    writing.bytes = stream.bytes;
-  } else {
-    EInetMemoryOStream stream;
-    serializer.Export(document, stream);
-    writing.bytes = stream.Content().size();
-  }
+  writing.bytes = orvsepa::bench::ExportToStream(serializer, document, target);
   writing.seconds += ThreadSeconds() - start;
 }
 

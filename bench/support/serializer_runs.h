@@ -24,9 +24,26 @@
 namespace orvsepa::bench {
 
 // Where the document goes or the file comes from: a memory stream (whose
-// memory grows with the document), or a file through the serializer's file
-// export (a temporary file flushed to the disk and renamed) or file import.
-enum class Target { kMemory, kFile };
+// memory grows with the document), a file through the serializer's file
+// export (a temporary file flushed to the disk and renamed) or file import,
+// or, for writing only, a stream that only counts what it receives: the
+// writer alone, without the growth of a memory stream or the disk.
+enum class Target { kMemory, kFile, kCounting };
+
+// Writes document with serializer to a new stream of target, kMemory or
+// kCounting, and returns the bytes written.
+template <typename Serializer, typename Document>
+size_t ExportToStream(Serializer& serializer, const Document& document,
+                      Target target) {
+  if (target == Target::kCounting) {
+    CountingStream stream;
+    serializer.Export(document, stream);
+    return stream.bytes;
+  }
+  EInetMemoryOStream stream;
+  serializer.Export(document, stream);
+  return stream.Content().size();
+}
 
 // Writes document with serializer once per iteration and reports "tx" (the
 // given transactions), "bytes", "doc_bytes" and "peak_mem". Returns the bytes
@@ -40,10 +57,8 @@ size_t RunExport(benchmark::State& state, Serializer& serializer,
   size_t bytes = 0;
   const PeakMemory peak;
   for (auto _ : state) {
-    if (target == Target::kMemory) {
-      EInetMemoryOStream stream;
-      serializer.Export(document, stream);
-      bytes = stream.Content().size();
+    if (target != Target::kFile) {
+      bytes = ExportToStream(serializer, document, target);
     } else if (!serializer.Export(document, Chaine(path.c_str()))) {
       state.SkipWithError(serializer.LastError().c_str());
       return 0;
