@@ -4,60 +4,34 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <string_view>
 
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
-#include "orvsepa/platform/inet_memory_istream.h"
-#include "orvsepa/platform/inet_memory_ostream.h"
-#include "orvsepa/platform/xml_reader.h"
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
 #include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
 #include "serializers/sepa/pain001_reader.h"
 #include "serializers/sepa/pain008_reader.h"
+#include "support/sepa_reading_ways.h"
 
 namespace {
 
-struct Outcome {
-  bool read = false;
-  std::string reason;
-  std::string written;
-};
-
-template <typename Serializer, typename Document>
-std::string Written(const Document& document) {
-  Serializer serializer;
-  EInetMemoryOStream stream;
-  serializer.Export(document, stream);
-  return stream.Content();
-}
+using orvsepa::test::ReadStream;
+using orvsepa::test::ReadTree;
 
 template <typename Reader, typename Serializer, typename Document>
 void ExpectBothWaysAlike(std::string_view bytes) {
-  Outcome streamed;
-  {
-    Document document;
-    Chaine reason;
-    EInetMemoryIStream stream(bytes);
-    streamed.read = Reader().Import(document, stream, reason);
-    streamed.reason = reason.str();
-    if (streamed.read) streamed.written = Written<Serializer>(document);
-  }
+  const auto streamed = ReadStream<Reader, Serializer, Document>(bytes);
+  const auto tree = ReadTree<Reader, Serializer, Document>(bytes);
   // The tree's malformed files are refused before any reading: only
   // well-formed ones are compared.
-  EXMLReader xml;
-  EInetMemoryIStream stream(bytes);
-  const EXMLElement* root = xml.Read(&stream);
-  if (root == nullptr) {
+  if (tree.malformed) {
     if (streamed.read) std::abort();
     return;
   }
-  Document document;
-  Chaine reason;
-  const bool read = Reader().Import(document, *root, reason);
-  if (read != streamed.read || reason.str() != streamed.reason) std::abort();
-  if (read && Written<Serializer>(document) != streamed.written) std::abort();
+  if (tree.read != streamed.read || tree.reason != streamed.reason ||
+      tree.written != streamed.written)
+    std::abort();
 }
 
 }  // namespace

@@ -7,67 +7,19 @@
 
 #include "orvsepa/model/credit_transfer/credit_transfer_data.h"
 #include "orvsepa/model/direct_debit/direct_debit_data.h"
-#include "orvsepa/platform/inet_memory_istream.h"
-#include "orvsepa/platform/inet_memory_ostream.h"
-#include "orvsepa/platform/xml_reader.h"
 #include "orvsepa/serializers/sepa/credit_transfer_serializer_sepa.h"
 #include "orvsepa/serializers/sepa/direct_debit_serializer_sepa.h"
 #include "serializers/sepa/pain001_reader.h"
 #include "serializers/sepa/pain008_reader.h"
-#include "serializers/sepa/sepa_reader_refusal.h"
+#include "support/sepa_reading_ways.h"
 
 namespace {
 
 using orvsepa::sepa::Pain001Reader;
 using orvsepa::sepa::Pain008Reader;
 
-struct Outcome {
-  bool read = false;
-  std::string reason;
-  std::string written;  // the document read, as the SEPA writer writes it
-};
-
-template <typename Serializer, typename Document>
-std::string Written(const Document& document) {
-  Serializer serializer;
-  EInetMemoryOStream stream;
-  serializer.Export(document, stream);
-  return stream.Content();
-}
-
-template <typename Reader, typename Serializer, typename Document>
-Outcome ReadStream(const std::string& bytes) {
-  Document document;
-  Chaine reason;
-  EInetMemoryIStream stream(bytes);
-  Outcome outcome;
-  outcome.read = Reader().Import(document, stream, reason);
-  outcome.reason = reason.str();
-  if (outcome.read) outcome.written = Written<Serializer>(document);
-  return outcome;
-}
-
-template <typename Reader, typename Serializer, typename Document>
-Outcome ReadTree(const std::string& bytes) {
-  EXMLReader xml;
-  EInetMemoryIStream stream(bytes);
-  const EXMLElement* root = xml.Read(&stream);
-  Outcome outcome;
-  if (root == nullptr) {
-    outcome.reason =
-        orvsepa::sepa::RefusalText(
-            orvsepa::sepa::Refusal(orvsepa::sepa::Refusal::kMalformed, "",
-                                   xml.LastError()))
-            .str();
-    return outcome;
-  }
-  Document document;
-  Chaine reason;
-  outcome.read = Reader().Import(document, *root, reason);
-  outcome.reason = reason.str();
-  if (outcome.read) outcome.written = Written<Serializer>(document);
-  return outcome;
-}
+using orvsepa::test::ReadStream;
+using orvsepa::test::ReadTree;
 
 struct Case {
   const char* name;
@@ -80,8 +32,8 @@ struct Case {
 template <typename Reader, typename Serializer, typename Document>
 void ExpectBothWaysAlike(const Case& c) {
   SCOPED_TRACE(c.name);
-  const Outcome streamed = ReadStream<Reader, Serializer, Document>(c.bytes);
-  const Outcome tree = ReadTree<Reader, Serializer, Document>(c.bytes);
+  const auto streamed = ReadStream<Reader, Serializer, Document>(c.bytes);
+  const auto tree = ReadTree<Reader, Serializer, Document>(c.bytes);
   EXPECT_EQ(streamed.read, c.read) << streamed.reason;
   EXPECT_EQ(streamed.read, tree.read);
   EXPECT_EQ(streamed.reason, tree.reason);
