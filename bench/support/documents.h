@@ -37,6 +37,19 @@ inline ECreditTransferData::CPaymentInformation TransferBlockHead() {
   return block;
 }
 
+// Adds transfer to block count times, its end-to-end identification
+// "FACT-" and the transfer's number in 8 digits.
+inline void AddNumbered(ECreditTransferData::CPaymentInformation& block,
+                        ECreditTransferData::CPaymentInformation::
+                            CCreditTransferTransactionInformation& transfer,
+                        int64_t count) {
+  for (int64_t i = 0; i < count; ++i) {
+    transfer.SetEndToEndIdentification(
+        Chaine::Format("FACT-%08lld", static_cast<long long>(i)));
+    block.Add(transfer);
+  }
+}
+
 // French accounts on both sides, a creditor with its SIRET, a remittance text
 // with accents; the end-to-end identification differs from one to the next.
 inline ECreditTransferData CreditTransferDocument(int64_t transfers) {
@@ -52,11 +65,7 @@ inline ECreditTransferData CreditTransferDocument(int64_t transfers) {
                               EBIC(Chaine("PSSTFRPPLIL")), "La Banque Postale");
   transfer.SetInstructedAmount(ECurrency(1250.4), "EUR");
   transfer.SetUnstructuredRemittanceInformation("Facture de mai, r\xE9gl\xE9");
-  for (int64_t i = 0; i < transfers; ++i) {
-    transfer.SetEndToEndIdentification(
-        Chaine::Format("FACT-%08lld", static_cast<long long>(i)));
-    block.Add(transfer);
-  }
+  AddNumbered(block, transfer, transfers);
   document.Add(block);
   return document;
 }
@@ -74,11 +83,7 @@ inline ECreditTransferData PlainCreditTransferDocument(int64_t transfers) {
                               EBIC(Chaine("PSSTFRPPLIL")));
   transfer.SetInstructedAmount(ECurrency(1250.4), "EUR");
   transfer.SetUnstructuredRemittanceInformation("Facture de mai");
-  for (int64_t i = 0; i < transfers; ++i) {
-    transfer.SetEndToEndIdentification(
-        Chaine::Format("FACT-%08lld", static_cast<long long>(i)));
-    block.Add(transfer);
-  }
+  AddNumbered(block, transfer, transfers);
   document.Add(block);
   return document;
 }
