@@ -64,6 +64,9 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
     void SetData(const Chaine& data);
 
    private:
+    // The library's readers move in the texts they make for it.
+    friend class orvsepa::model::FieldHandover;
+
     Chaine data_;
   };
 
@@ -94,6 +97,8 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
 
   // Transactions share their remittance information (shared_node.h).
   friend class orvsepa::model::SharedNode<CRemittanceInformation>;
+  // The library's readers move in the texts they make for it.
+  friend class orvsepa::model::FieldHandover;
   void AddHolder() const { holders_.fetch_add(1, std::memory_order_relaxed); }
   bool RemoveHolder() const {
     return holders_.fetch_sub(1, std::memory_order_acq_rel) == 1;

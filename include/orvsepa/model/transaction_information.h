@@ -13,6 +13,10 @@
 #include "orvsepa/model/shared_node.h"
 #include "orvsepa/model/sparse_text.h"
 
+namespace orvsepa::model {
+class FieldHandover;
+}  // namespace orvsepa::model
+
 // One credit transfer or direct debit transaction: payment identification,
 // purpose, remittance information and regulatory reporting. Abstract: the
 // document kinds derive their transaction from it and implement ControlSum()
@@ -124,6 +128,8 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::CTransactionInformation
  private:
   // The block asks its transactions for their ContextName().
   friend class EPaymentData::CPaymentInformation;
+  // The library's readers move in the remittance texts they make for it.
+  friend class orvsepa::model::FieldHandover;
 
   // The purpose and the regulatory reportings, which most transactions leave
   // out, together behind one pointer, null while neither is given.

@@ -27,7 +27,8 @@ void Fill(Transfer& transfer, cfonb::Operation& operation) {
   transfer.SetInstructedAmount(orvsepa::flat::Euros(operation.cents),
                                orvsepa::flat::EuroCode());
   if (operation.has_remittance)
-    transfer.SetUnstructuredRemittanceInformation(Chaine(operation.remittance));
+    FieldHandover::GiveUnstructuredRemittance(transfer,
+                                              Chaine(operation.remittance));
 }
 
 Block BlockOf(const cfonb::Remise& remise) {

@@ -113,8 +113,8 @@ bool ECreditTransferSerializerCollectivites::Import(ECreditTransferData& data,
     transfer->SetInstructedAmount(flat::Euros(operation.cents),
                                   flat::EuroCode());
     if (operation.has_remittance)
-      transfer->SetUnstructuredRemittanceInformation(
-          Chaine(operation.remittance));
+      FieldHandover::GiveUnstructuredRemittance(*transfer,
+                                                Chaine(operation.remittance));
     orvsepa::model::TransactionHandover::Give(block, std::move(transfer));
   };
   Chaine failure;

@@ -82,8 +82,8 @@ void Fill(Transfer& transfer, const flat::LongRecord& detail, int64_t cents) {
   transfer.SetInstructedAmount(flat::Euros(cents), flat::EuroCode());
   // A field of spaces only is no text.
   if (!detail.GetText(efci::detail::kRemittance).empty())
-    transfer.SetUnstructuredRemittanceInformation(
-        Text(detail, efci::detail::kRemittance));
+    FieldHandover::GiveUnstructuredRemittance(
+        transfer, Text(detail, efci::detail::kRemittance));
 }
 
 }  // namespace

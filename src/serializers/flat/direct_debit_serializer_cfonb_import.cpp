@@ -27,7 +27,8 @@ void Fill(Debit& debit, cfonb::Operation& operation) {
   debit.SetInstructedAmount(orvsepa::flat::Euros(operation.cents),
                             orvsepa::flat::EuroCode());
   if (operation.has_remittance)
-    debit.SetUnstructuredRemittanceInformation(Chaine(operation.remittance));
+    FieldHandover::GiveUnstructuredRemittance(debit,
+                                              Chaine(operation.remittance));
 }
 
 // The header names the ordering party, here the creditor who collects.

@@ -120,7 +120,8 @@ bool EDirectDebitSerializerCollectivites::Import(EDirectDebitData& data,
         Chaine(operation.agent_name));
     debit->SetInstructedAmount(flat::Euros(operation.cents), flat::EuroCode());
     if (operation.has_remittance)
-      debit->SetUnstructuredRemittanceInformation(Chaine(operation.remittance));
+      FieldHandover::GiveUnstructuredRemittance(*debit,
+                                                Chaine(operation.remittance));
     orvsepa::model::TransactionHandover::Give(block, std::move(debit));
   };
   Chaine failure;
