@@ -16,6 +16,7 @@
 
 namespace {
 
+using orvsepa::bench::Freeing;
 using orvsepa::bench::Target;
 using orvsepa::flat::cfonb::kRecordLength;
 
@@ -38,7 +39,8 @@ BENCHMARK_CAPTURE(BM_CreditTransferCFONBExport, file, Target::kFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-void BM_CreditTransferCFONBImport(benchmark::State& state, Target target) {
+void BM_CreditTransferCFONBImport(benchmark::State& state, Target target,
+                                  Freeing freeing) {
   const orvsepa::test::TempFolder folder;
   const std::string path = folder.Child("virements.txt");
   ECreditTransferSerializerCFONB serializer;
@@ -46,19 +48,27 @@ void BM_CreditTransferCFONBImport(benchmark::State& state, Target target) {
       state, serializer, orvsepa::bench::CreditTransferDocument(state.range(0)),
       path);
   if (bytes == 0) return;
-  orvsepa::bench::RunImport(state, serializer, path, target);
+  orvsepa::bench::RunImport(state, serializer, path, target, freeing);
   orvsepa::bench::ReportRecords(state, bytes, kRecordLength);
 }
-BENCHMARK_CAPTURE(BM_CreditTransferCFONBImport, memory, Target::kMemory)
+BENCHMARK_CAPTURE(BM_CreditTransferCFONBImport, memory, Target::kMemory,
+                  Freeing::kTimed)
     ->Arg(1000)
     ->Arg(100000)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CreditTransferCFONBImport, file, Target::kFile)
+BENCHMARK_CAPTURE(BM_CreditTransferCFONBImport, file, Target::kFile,
+                  Freeing::kTimed)
     ->Arg(100000)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// The Import call alone: the document is freed outside the measure.
+BENCHMARK_CAPTURE(BM_CreditTransferCFONBImport, memory_call_only,
+                  Target::kMemory, Freeing::kUntimed)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
 
 // Counts what the reader gives, and keeps nothing.
 class CountingBuilder : public orvsepa::flat::cfonb::RemiseBuilder {

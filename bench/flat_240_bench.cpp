@@ -18,6 +18,7 @@
 
 namespace {
 
+using orvsepa::bench::Freeing;
 using orvsepa::bench::Target;
 
 static_assert(orvsepa::flat::collectivites::kRecordLength ==
@@ -57,7 +58,8 @@ BENCHMARK_CAPTURE(BM_CreditTransferEFCIExport, memory, Target::kMemory)
     ->Unit(benchmark::kMillisecond);
 
 template <typename Serializer>
-void Import240(benchmark::State& state, Target target) {
+void Import240(benchmark::State& state, Target target,
+               Freeing freeing = Freeing::kTimed) {
   const orvsepa::test::TempFolder folder;
   const std::string path = folder.Child("virements.txt");
   Serializer serializer;
@@ -65,27 +67,35 @@ void Import240(benchmark::State& state, Target target) {
       state, serializer, orvsepa::bench::CreditTransferDocument(state.range(0)),
       path);
   if (bytes == 0) return;
-  orvsepa::bench::RunImport(state, serializer, path, target);
+  orvsepa::bench::RunImport(state, serializer, path, target, freeing);
   orvsepa::bench::ReportRecords(state, bytes, kRecordLength);
 }
 
 void BM_CreditTransferCollectivitesImport(benchmark::State& state,
-                                          Target target) {
-  Import240<ECreditTransferSerializerCollectivites>(state, target);
+                                          Target target, Freeing freeing) {
+  Import240<ECreditTransferSerializerCollectivites>(state, target, freeing);
 }
 void BM_CreditTransferEFCIImport(benchmark::State& state, Target target) {
   Import240<ECreditTransferSerializerEFCI>(state, target);
 }
-BENCHMARK_CAPTURE(BM_CreditTransferCollectivitesImport, memory, Target::kMemory)
+BENCHMARK_CAPTURE(BM_CreditTransferCollectivitesImport, memory, Target::kMemory,
+                  Freeing::kTimed)
     ->Arg(1000)
     ->Arg(100000)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CreditTransferCollectivitesImport, file, Target::kFile)
+BENCHMARK_CAPTURE(BM_CreditTransferCollectivitesImport, file, Target::kFile,
+                  Freeing::kTimed)
     ->Arg(100000)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// The Import call alone: the document is freed outside the measure.
+BENCHMARK_CAPTURE(BM_CreditTransferCollectivitesImport, memory_call_only,
+                  Target::kMemory, Freeing::kUntimed)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CreditTransferEFCIImport, memory, Target::kMemory)
     ->Arg(100000)
     ->ArgName("tx")

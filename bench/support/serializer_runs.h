@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -97,13 +98,18 @@ size_t ExportToFile(benchmark::State& state, Serializer& serializer,
   return static_cast<size_t>(std::filesystem::file_size(path, error));
 }
 
+// Whether an import's time includes freeing the document it read, or only the
+// Import call, which is what a host waits for before it uses the document.
+enum class Freeing { kTimed, kUntimed };
+
 // Reads the file at path into a new Document (a credit transfer unless told)
 // with serializer once per iteration, from the disk or from a copy in memory,
 // and reports "tx" (the transactions read), "bytes", "doc_bytes" and
 // "peak_mem". Returns the transactions read, 0 when the file is refused.
 template <typename Serializer, typename Document = ECreditTransferData>
 int64_t RunImport(benchmark::State& state, Serializer& serializer,
-                  const std::string& path, Target target) {
+                  const std::string& path, Target target,
+                  Freeing freeing = Freeing::kTimed) {
   std::error_code error;
   const auto bytes =
       static_cast<size_t>(std::filesystem::file_size(path, error));
@@ -115,19 +121,24 @@ int64_t RunImport(benchmark::State& state, Serializer& serializer,
   int64_t transactions = 0;
   const PeakMemory peak;
   for (auto _ : state) {
-    Document document;
+    auto document = std::make_unique<Document>();
     bool read = false;
     if (target == Target::kMemory) {
       EInetMemoryIStream stream(content);
-      read = serializer.Import(document, stream);
+      read = serializer.Import(*document, stream);
     } else {
-      read = serializer.Import(document, Chaine(path.c_str()));
+      read = serializer.Import(*document, Chaine(path.c_str()));
     }
-    if (!read || document.PaymentsCount() == 0) {
+    if (!read || document->PaymentsCount() == 0) {
       state.SkipWithError("the file is not read back");
       return 0;
     }
-    transactions = document.Payment(0).TransactionCount();
+    transactions = document->Payment(0).TransactionCount();
+    if (freeing == Freeing::kUntimed) {
+      state.PauseTiming();
+      document.reset();
+      state.ResumeTiming();
+    }
   }
   ReportThroughput(state, "tx", transactions, bytes);
   peak.Report(state);
