@@ -125,7 +125,7 @@ BENCHMARK(BM_DirectDebitCFONBExport)
     ->Unit(benchmark::kMillisecond);
 
 // A direct debit file read back into a document, from a copy in memory.
-void BM_DirectDebitCFONBImport(benchmark::State& state) {
+void BM_DirectDebitCFONBImport(benchmark::State& state, Freeing freeing) {
   const orvsepa::test::TempFolder folder;
   const std::string path = folder.Child("prelevements.txt");
   EDirectDebitSerializerCFONB serializer;
@@ -134,10 +134,15 @@ void BM_DirectDebitCFONBImport(benchmark::State& state) {
       path);
   if (bytes == 0) return;
   orvsepa::bench::RunImport<EDirectDebitSerializerCFONB, EDirectDebitData>(
-      state, serializer, path, Target::kMemory);
+      state, serializer, path, Target::kMemory, freeing);
   orvsepa::bench::ReportRecords(state, bytes, kRecordLength);
 }
-BENCHMARK(BM_DirectDebitCFONBImport)
+BENCHMARK_CAPTURE(BM_DirectDebitCFONBImport, memory, Freeing::kTimed)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DirectDebitCFONBImport, memory_call_only,
+                  Freeing::kUntimed)
     ->Arg(100000)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);

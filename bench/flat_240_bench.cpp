@@ -75,8 +75,9 @@ void BM_CreditTransferCollectivitesImport(benchmark::State& state,
                                           Target target, Freeing freeing) {
   Import240<ECreditTransferSerializerCollectivites>(state, target, freeing);
 }
-void BM_CreditTransferEFCIImport(benchmark::State& state, Target target) {
-  Import240<ECreditTransferSerializerEFCI>(state, target);
+void BM_CreditTransferEFCIImport(benchmark::State& state, Target target,
+                                 Freeing freeing) {
+  Import240<ECreditTransferSerializerEFCI>(state, target, freeing);
 }
 BENCHMARK_CAPTURE(BM_CreditTransferCollectivitesImport, memory, Target::kMemory,
                   Freeing::kTimed)
@@ -96,7 +97,13 @@ BENCHMARK_CAPTURE(BM_CreditTransferCollectivitesImport, memory_call_only,
     ->Arg(100000)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CreditTransferEFCIImport, memory, Target::kMemory)
+BENCHMARK_CAPTURE(BM_CreditTransferEFCIImport, memory, Target::kMemory,
+                  Freeing::kTimed)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreditTransferEFCIImport, memory_call_only,
+                  Target::kMemory, Freeing::kUntimed)
     ->Arg(100000)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);
@@ -150,7 +157,8 @@ BENCHMARK(BM_DirectDebitCollectivitesExport)
     ->Unit(benchmark::kMillisecond);
 
 // A direct debit file read back into a document, from a copy in memory.
-void BM_DirectDebitCollectivitesImport(benchmark::State& state) {
+void BM_DirectDebitCollectivitesImport(benchmark::State& state,
+                                       Freeing freeing) {
   const orvsepa::test::TempFolder folder;
   const std::string path = folder.Child("prelevements.txt");
   EDirectDebitSerializerCollectivites serializer;
@@ -160,10 +168,15 @@ void BM_DirectDebitCollectivitesImport(benchmark::State& state) {
   if (bytes == 0) return;
   orvsepa::bench::RunImport<EDirectDebitSerializerCollectivites,
                             EDirectDebitData>(state, serializer, path,
-                                              Target::kMemory);
+                                              Target::kMemory, freeing);
   orvsepa::bench::ReportRecords(state, bytes, kRecordLength);
 }
-BENCHMARK(BM_DirectDebitCollectivitesImport)
+BENCHMARK_CAPTURE(BM_DirectDebitCollectivitesImport, memory, Freeing::kTimed)
+    ->Arg(100000)
+    ->ArgName("tx")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DirectDebitCollectivitesImport, memory_call_only,
+                  Freeing::kUntimed)
     ->Arg(100000)
     ->ArgName("tx")
     ->Unit(benchmark::kMillisecond);
