@@ -28,6 +28,13 @@ void BM_IbanFromRib(benchmark::State& state) {
 }
 BENCHMARK(BM_IbanFromRib);
 
+// Accounts with a letter, as many banks give them, take the other path.
+void BM_IbanFromRibWithLetter(benchmark::State& state) {
+  const CRIB rib("20041", "01005", "0500013M026");
+  for (auto _ : state) benchmark::DoNotOptimize(EIBAN(rib));
+}
+BENCHMARK(BM_IbanFromRibWithLetter);
+
 void BM_BicIsValid(benchmark::State& state) {
   const EBIC bic(Chaine("BNPAFRPPXXX"), false);
   for (auto _ : state) benchmark::DoNotOptimize(bic.IsValid());

@@ -21,7 +21,8 @@ class RibIban {
   static EIBAN Of(std::string_view bank, std::string_view branch,
                   std::string_view account, std::string_view key);
 
- private:
+  // Of for well-formed parts (see RibNumbers) and an empty key, the numbers
+  // read from them given.
   static EIBAN OfWellFormed(std::string_view bank, std::string_view branch,
                             std::string_view account,
                             const RibNumbers& numbers);

@@ -18,9 +18,8 @@ Chaine Text(const CfonbRecord& record, Field field) {
 }
 
 EIBAN Account(const CfonbRecord& record) {
-  return AccountFromRib(record.GetTrimmed(kBankCode),
-                        record.GetTrimmed(kBranchCode),
-                        record.GetTrimmed(kAccountNumber));
+  return AccountFromRibFields(record.Get(kBankCode), record.Get(kBranchCode),
+                              record.Get(kAccountNumber));
 }
 
 // Reads the records of one file and keeps the reason of the first fault.

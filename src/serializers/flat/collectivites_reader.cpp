@@ -26,9 +26,9 @@ Chaine Text(const LongRecord& record, Field field) {
 // The detail's fields, whose views operation then holds.
 void ReadDetail(const LongRecord& detail, int64_t cents,
                 ReadOperation& operation) {
-  operation.account = AccountFromRib(detail.GetTrimmed(detail::kBankCode),
-                                     detail.GetTrimmed(detail::kBranchCode),
-                                     detail.GetTrimmed(detail::kAccountNumber));
+  operation.account = AccountFromRibFields(detail.Get(detail::kBankCode),
+                                           detail.Get(detail::kBranchCode),
+                                           detail.Get(detail::kAccountNumber));
   operation.name = detail.GetText(detail::kName);
   operation.agent_name = detail.GetText(detail::kAgentName);
   // A field of spaces only is no text.
@@ -87,9 +87,9 @@ bool Read(EInetIStream& stream, ReadFile& file,
       !dates.Read(total.Get(kDate), kDate, total_number, read.creation_date,
                   failure))
     return false;
-  read.account = AccountFromRib(header.GetTrimmed(kBankCode),
-                                header.GetTrimmed(kBranchCode),
-                                header.GetTrimmed(kAccountNumber));
+  read.account =
+      AccountFromRibFields(header.Get(kBankCode), header.Get(kBranchCode),
+                           header.Get(kAccountNumber));
   read.treasury_account = Text(header, kTreasuryAccount);
   if (read.operation_count == 0) read.name = Text(header, kName);
   file = std::move(read);

@@ -7,6 +7,7 @@
 #include "orvsepa/foundation/currency.h"
 #include "orvsepa/platform/inet_istream.h"
 #include "platform/rib_iban.h"
+#include "platform/rib_key.h"
 #include "serializers/flat/short_date.h"
 
 namespace orvsepa::flat {
@@ -258,6 +259,19 @@ bool ShortDateReader::Read(std::string_view field_text, Field field,
 EIBAN AccountFromRib(std::string_view bank_code, std::string_view branch_code,
                      std::string_view account_number) {
   return RibIban::Of(bank_code, branch_code, account_number, {});
+}
+
+EIBAN AccountFromRibFields(std::string_view bank_field,
+                           std::string_view branch_field,
+                           std::string_view account_field) {
+  // Fields of a well-formed RIB's widths that hold a well-formed RIB have no
+  // space to remove: the usual record, read without trimming.
+  RibNumbers numbers;
+  if (ReadRibNumbers(bank_field, branch_field, account_field, numbers))
+    return RibIban::OfWellFormed(bank_field, branch_field, account_field,
+                                 numbers);
+  return AccountFromRib(TrimSpaces(bank_field), TrimSpaces(branch_field),
+                        TrimSpaces(account_field));
 }
 
 bool AddCents(int64_t& sum, int64_t cents) {

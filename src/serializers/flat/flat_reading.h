@@ -144,6 +144,12 @@ class ShortDateReader {
 EIBAN AccountFromRib(std::string_view bank_code, std::string_view branch_code,
                      std::string_view account_number);
 
+// The IBAN of the RIB held in three fields of a record, each padded with
+// spaces or not: AccountFromRib of the fields without those spaces.
+EIBAN AccountFromRibFields(std::string_view bank_field,
+                           std::string_view branch_field,
+                           std::string_view account_field);
+
 // Adds cents to a running sum; false when the sum would leave what ECurrency
 // holds in cents.
 bool AddCents(int64_t& sum, int64_t cents);

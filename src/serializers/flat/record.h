@@ -31,6 +31,13 @@ struct Field {
   constexpr size_t Next() const { return position + width; }
 };
 
+// The text without the spaces at both of its ends.
+inline std::string_view TrimSpaces(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // True when the fields lie inside a record of `length` characters, in
 // ascending order and without overlap. The layouts check themselves with it.
 template <size_t N>
@@ -126,10 +133,7 @@ class Record {
 
   // The field without the spaces at both of its ends.
   std::string_view GetTrimmed(Field field) const {
-    std::string_view text = Get(field);
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return TrimSpaces(Get(field));
   }
 
   // The text of a left-aligned field: without the spaces that pad it on the

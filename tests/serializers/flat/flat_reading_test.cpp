@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "orvsepa/platform/iban.h"
 #include "orvsepa/platform/rib.h"
+#include "platform/iso7064.h"
 
 namespace {
 
@@ -158,6 +160,76 @@ TEST(AccountFromRib, GivesTheIbanOfTheRib) {
     EXPECT_EQ(flat::AccountFromRib(c.bank, c.branch, c.account).GetIBAN_EDI(),
               c.iban);
     EXPECT_EQ(EIBAN(CRIB(c.bank, c.branch, c.account)).GetIBAN_EDI(), c.iban);
+  }
+}
+
+// The IBAN of a RIB as the check digits are defined: "FR", 98 - mod 97 of the
+// BBAN followed by "FR00", then the BBAN, letters in upper case.
+std::string IbanByDefinition(std::string_view bban) {
+  std::string upper(bban);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  const int check = 98 - orvsepa::Mod97("FR00", orvsepa::Mod97(upper));
+  return "FR" + std::to_string(check / 10) + std::to_string(check % 10) + upper;
+}
+
+// Every letter, in either case, in every place of the account number: the
+// check digits those of the definition, the key the one CRIB expects, and a
+// given key of two digits kept as it stands.
+TEST(AccountFromRib, CountsEachLetterInEachPlaceOfTheAccount) {
+  const std::string letters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  for (size_t place = 0; place < 11; ++place) {
+    for (const char letter : letters) {
+      std::string account = "05000130026";
+      account[place] = letter;
+      SCOPED_TRACE(account);
+      const CRIB rib("20041", "01005", Chaine(account));
+      const std::string bban = "2004101005" + account;
+      const Chaine key = rib.ExpectedKey();
+      ASSERT_EQ(key.Length(), 2u);
+      EXPECT_EQ(
+          flat::AccountFromRib("20041", "01005", account).GetIBAN_EDI().str(),
+          IbanByDefinition(bban + key.c_str()));
+      for (const char* given : {"00", "01", "97", "99"}) {
+        SCOPED_TRACE(given);
+        EXPECT_EQ(EIBAN(CRIB("20041", "01005", Chaine(account), given))
+                      .GetIBAN_EDI()
+                      .str(),
+                  IbanByDefinition(bban + given));
+      }
+    }
+  }
+}
+
+// The RIB fields of a record, padded with spaces or not, read as the parts
+// without the spaces at their ends.
+TEST(AccountFromRibFields, ReadsThePartsWithoutTheirPadding) {
+  struct Case {
+    const char* bank_field;
+    const char* branch_field;
+    const char* account_field;
+    const char* bank;
+    const char* branch;
+    const char* account;
+  } cases[] = {
+      {"30006", "00001", "12345678901", "30006", "00001", "12345678901"},
+      {"20041", "01005", "0500013m026", "20041", "01005", "0500013m026"},
+      {"3000 ", "00001", "12345678901", "3000", "00001", "12345678901"},
+      {"30006", " 0001", " 2345678901", "30006", "0001", "2345678901"},
+      {"30006", "00001", "1234567890 ", "30006", "00001", "1234567890"},
+      {"30006", "00001", "1234 678901", "30006", "00001", "1234 678901"},
+      {"     ", "     ", "           ", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "\"" << c.bank_field << "\" \"" << c.branch_field << "\" \""
+                 << c.account_field << "\"");
+    EXPECT_EQ(flat::AccountFromRibFields(c.bank_field, c.branch_field,
+                                         c.account_field)
+                  .GetIBAN_EDI(),
+              flat::AccountFromRib(c.bank, c.branch, c.account).GetIBAN_EDI());
   }
 }
 
