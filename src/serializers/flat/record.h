@@ -9,7 +9,6 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -166,10 +165,12 @@ class Record {
   // the file was shorter or longer than Length, and the fields of this one
   // would be read shifted.
   bool IsWhole() const {
-    // Two scans for one character each: find_first_of would look each
-    // character up in the set, one at a time.
-    return std::memchr(bytes_.data(), '\r', Length) == nullptr &&
-           std::memchr(bytes_.data(), '\n', Length) == nullptr;
+    // One pass without an early exit, over a length known at compile time:
+    // the compilers unroll and vectorize it, where two library scans cost two
+    // calls per record.
+    unsigned char line_end = 0;
+    for (const char c : bytes_) line_end |= (c == '\r') | (c == '\n');
+    return line_end == 0;
   }
   // The Length bytes of the record, for the record reader to fill.
   char* Data() { return bytes_.data(); }

@@ -162,6 +162,27 @@ TEST(Record, DataGivesTheBytesToFill) {
   EXPECT_EQ(record.View(), bytes);
 }
 
+// A line end at any place makes a record of either length not whole; other
+// control characters do not.
+template <size_t Length>
+void ExpectWholeUnlessALineEnd() {
+  for (size_t at = 0; at < Length; ++at) {
+    for (const char c : {'\r', '\n', '\t', '\0', '\x0B', '\x0E'}) {
+      SCOPED_TRACE(testing::Message()
+                   << Length << " " << at << " " << static_cast<int>(c));
+      orvsepa::flat::Record<Length> record;
+      record.Data()[at] = c;
+      EXPECT_EQ(record.IsWhole(), c != '\r' && c != '\n');
+    }
+  }
+}
+
+TEST(Record, IsWholeUnlessALineEndStandsAnywhere) {
+  ExpectWholeUnlessALineEnd<160>();
+  ExpectWholeUnlessALineEnd<240>();
+  EXPECT_TRUE(Record160().IsWhole());
+}
+
 TEST(EfciAccountForm, PutsTheLetterInPlaceOfTheFifthCharacter) {
   const struct {
     const char* account;
