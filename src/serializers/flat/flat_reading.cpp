@@ -1,6 +1,7 @@
 #include "serializers/flat/flat_reading.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -36,6 +37,38 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// The number of the eight characters at text, with digits_only cleared when
+// one of them is no digit. On a little-endian machine the eight are read as
+// one word and combined in three products (pairs, fours, eight) instead of
+// eight steps that each wait for the one before: one amount per record.
+uint64_t EightDigits(const char* text, bool& digits_only) {
+  if constexpr (std::endian::native == std::endian::little) {
+    uint64_t word;
+    std::memcpy(&word, text, sizeof word);
+    // '0' to '9' are 0x30 to 0x39: each byte's high half is 3, and stays 3
+    // when 6 is added.
+    constexpr uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0;
+    constexpr uint64_t kThrees = 0x3030303030303030;
+    digits_only &= (word & kHighHalves) == kThrees &&
+                   ((word + 0x0606060606060606) & kHighHalves) == kThrees;
+    word -= kThrees;
+    // The first character is the lowest byte: each step multiplies the
+    // lower of two neighbours by its weight and adds the higher.
+    word = (word * (10 << 8 | 1)) >> 8 & 0x00FF00FF00FF00FF;
+    word = (word * (100 << 16 | 1)) >> 16 & 0x0000FFFF0000FFFF;
+    return (word * (10000ULL << 32 | 1)) >> 32;
+  } else {
+    uint64_t value = 0;
+    for (size_t i = 0; i < 8; ++i) {
+      const auto digit =
+          static_cast<uint64_t>(static_cast<unsigned char>(text[i])) - '0';
+      digits_only &= digit <= 9;
+      value = value * 10 + digit;
+    }
+    return value;
+  }
 }
 
 // A field's text as it stands, between quotes, for a reason.
@@ -184,7 +217,10 @@ bool ReadCents(std::string_view field_text, Field field, unsigned int number,
   if (field_text.size() <= kAlwaysFitting) {
     uint64_t value = 0;
     bool digits = !field_text.empty();
-    for (const char c : field_text) {
+    size_t at = 0;
+    for (; at + 8 <= field_text.size(); at += 8)
+      value = value * 100'000'000 + EightDigits(field_text.data() + at, digits);
+    for (const char c : field_text.substr(at)) {
       const auto digit = static_cast<uint64_t>(static_cast<unsigned char>(c)) -
                          static_cast<uint64_t>('0');
       digits &= digit <= 9;

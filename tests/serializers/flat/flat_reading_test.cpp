@@ -95,6 +95,30 @@ TEST(ReadCents, ReadsTheDigitsOfTheFormatsWidths) {
   }
 }
 
+// Each digit read in its own place, and a character next to the digits or
+// far from them refused in any place, in fields of the formats' widths.
+TEST(ReadCents, ReadsEveryPlaceOfTheField) {
+  for (const size_t width : {12u, 16u}) {
+    for (size_t at = 0; at < width; ++at) {
+      SCOPED_TRACE(testing::Message() << width << " " << at);
+      const flat::Field field{1, width};
+      std::string text(width, '0');
+      text[at] = '7';
+      int64_t cents = -1;
+      Chaine failure;
+      ASSERT_TRUE(flat::ReadCents(text, field, 1, cents, failure));
+      int64_t expected = 7;
+      for (size_t place = at + 1; place < width; ++place) expected *= 10;
+      EXPECT_EQ(cents, expected);
+      for (const char bad : {'/', ':', '?', ' ', 'A', '\0', '\xB0', '\xFF'}) {
+        text[at] = bad;
+        EXPECT_FALSE(flat::ReadCents(text, field, 1, cents, failure))
+            << static_cast<int>(bad);
+      }
+    }
+  }
+}
+
 TEST(ShortDateReader, ReadsEachTextAsReadShortDateDoes) {
   const flat::Field field{5, 6};
   const int year = flat::CurrentYear();
