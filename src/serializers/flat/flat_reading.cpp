@@ -281,7 +281,7 @@ bool ReadShortDate(std::string_view field_text, Field field,
 bool ShortDateReader::Read(std::string_view field_text, Field field,
                            unsigned int number, BDate& date, Chaine& failure) {
   // Only a date read is remembered: a fault is reported with its own record.
-  if (!last_text_.empty() && field_text == last_text_) {
+  if (!last_text_.empty() && SameText(field_text, last_text_)) {
     date = last_date_;
     return true;
   }

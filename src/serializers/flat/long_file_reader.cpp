@@ -56,8 +56,8 @@ class LongFileReader {
         return Fail(reason::MissingTotal(1, layout_.total_code));
       if (!IsUsable(outcome)) return false;
       const std::string_view code = record_.Get(layout_.record_code);
-      if (code == layout_.total_code) break;
-      if (code != layout_.detail_code)
+      if (SameText(code, layout_.total_code)) break;
+      if (!SameText(code, layout_.detail_code))
         return Fail(reason::UnexpectedRecord(records_.Number(), code,
                                              kAfterHeaderCodes));
       if (!ReadDetail(sum)) return false;

@@ -37,6 +37,17 @@ inline std::string_view TrimSpaces(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// a == b for the short codes, numbers and dates of records, compared in
+// place: their widths are known only at run time, where == calls the
+// library's memcmp for a few characters, once or more per record.
+inline bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 // True when the fields lie inside a record of `length` characters, in
 // ascending order and without overlap. The layouts check themselves with it.
 template <size_t N>
@@ -155,7 +166,7 @@ class Record {
 
   // True when the field holds exactly value (a record code, a constant).
   bool Holds(Field field, std::string_view value) const {
-    return Get(field) == value;
+    return SameText(Get(field), value);
   }
 
   std::string_view View() const {
