@@ -1,6 +1,7 @@
 #include "orvsepa/model/amount.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "model/node_checks.h"
 #include "validation/finding_catalogue.h"
@@ -38,7 +39,10 @@ CAmountValue::CAmountValue(const CAmountValue& other) = default;
 
 CAmountValue::~CAmountValue() = default;
 
-CInstructedAmount::CInstructedAmount() : currency_code_("EUR") {}
+// The length of the code known when compiling: one amount is made for each
+// transaction a reader reads.
+CInstructedAmount::CInstructedAmount()
+    : currency_code_(std::string_view("EUR")) {}
 
 CInstructedAmount::CInstructedAmount(const CInstructedAmount& other)
     : CAmountValue(other),
