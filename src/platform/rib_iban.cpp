@@ -33,6 +33,13 @@ bool ToUpperAllDigits(char* begin, char* end) {
   return digits_only;
 }
 
+// The check digits of a French IBAN whose BBAN leaves bban_remainder mod 97:
+// 98 - mod 97 of "FR00" taken on from it, that is of bban_remainder followed
+// by the six digits 152700 (F = 15, R = 27).
+int FrenchCheckDigits(int bban_remainder) {
+  return 98 - (bban_remainder * 1'000'000 + 152'700) % 97;
+}
+
 }  // namespace
 
 // The IBAN of well-formed parts (see RibKey) and their key: 27 characters
@@ -62,7 +69,7 @@ EIBAN RibIban::OfWellFormed(std::string_view bank, std::string_view branch,
     const int account_remainder = Mod97(
         std::string_view(text + kAccountAt, kRibAccountLength), bank_branch);
     const int bban_remainder = (account_remainder * 100 + key) % 97;
-    check = 98 - Mod97("FR00", bban_remainder);
+    check = FrenchCheckDigits(bban_remainder);
   }
   text[2] = static_cast<char>('0' + check / 10);
   text[3] = static_cast<char>('0' + check % 10);
@@ -90,7 +97,7 @@ EIBAN RibIban::Of(std::string_view bank, std::string_view branch,
   const int bban_remainder = Mod97(std::string_view(iban).substr(4));
   // A RIB with characters no IBAN has gets check digits 00, which never pass
   // the check.
-  const int check = bban_remainder < 0 ? 0 : 98 - Mod97("FR00", bban_remainder);
+  const int check = bban_remainder < 0 ? 0 : FrenchCheckDigits(bban_remainder);
   iban[2] = static_cast<char>('0' + check / 10);
   iban[3] = static_cast<char>('0' + check % 10);
   EIBAN result;
