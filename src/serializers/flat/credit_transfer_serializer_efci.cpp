@@ -70,10 +70,10 @@ void Fill(Transfer& transfer, const flat::LongRecord& detail, int64_t cents) {
   using orvsepa::model::FieldHandover;
   FieldHandover::GiveIdentification(
       transfer.CreditorAccount(),
-      flat::AccountFromRib(
-          detail.GetTrimmed(efci::detail::kCreditorBankCode),
-          detail.GetTrimmed(efci::detail::kCreditorBranchCode),
-          detail.GetTrimmed(efci::detail::kCreditorAccountNumber)));
+      flat::AccountFromRibFields(
+          detail.Get(efci::detail::kCreditorBankCode),
+          detail.Get(efci::detail::kCreditorBranchCode),
+          detail.Get(efci::detail::kCreditorAccountNumber)));
   FieldHandover::GiveName(transfer.Creditor(),
                           Text(detail, efci::detail::kCreditorName));
   FieldHandover::GiveName(
