@@ -1,18 +1,87 @@
 #include "orvsepa/foundation/chaine.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 #include "foundation/windows_1252.h"
 
-Chaine::Chaine(const char* text) : text_(text != nullptr ? text : "") {}
+Chaine::Chaine(const char* text) : Chaine() {
+  if (text != nullptr) Assign(text, std::strlen(text));
+}
 
-Chaine::Chaine(const char* text, size_t length) : text_(text, length) {}
+Chaine::Chaine(const char* text, size_t length) : Chaine() {
+  Assign(text, length);
+}
 
-Chaine::Chaine(std::string_view text) : text_(text) {}
+Chaine::Chaine(std::string_view text) : Chaine() {
+  Assign(text.data(), text.size());
+}
+
+size_t Chaine::GrownCapacity(size_t length) const {
+  // Half as much again at least, so that appending character by character
+  // stays linear.
+  const size_t capacity = Capacity();
+  return std::max(length, capacity + capacity / 2);
+}
+
+void Chaine::Adopt(char* block, size_t capacity) {
+  if (IsOnHeap()) Release();
+  std::memcpy(bytes_ + kDataAt, &block, sizeof block);
+  std::memcpy(bytes_ + kCapacityAt, &capacity, sizeof capacity);
+  bytes_[0] = static_cast<char>(kHeapTag);
+}
+
+char* Chaine::Prepare(size_t length) {
+  if (length <= Capacity()) return Data();
+  const size_t capacity = GrownCapacity(length);
+  char* block = new char[capacity + 1];
+  Adopt(block, capacity);
+  return block;
+}
+
+void Chaine::SetHeapLength(size_t length) {
+  HeapData()[length] = '\0';
+  std::memcpy(bytes_ + kLengthAt, &length, sizeof length);
+}
+
+void Chaine::SetLength(size_t length) {
+  if (IsOnHeap()) {
+    SetHeapLength(length);
+  } else {
+    SetInlineLength(length);
+  }
+}
+
+void Chaine::Assign(const char* text, size_t length) {
+  if (length == 0) {
+    SetLength(0);
+    return;
+  }
+  // Moved, not copied: the text may be part of this one. A text longer than
+  // the capacity cannot be, so Prepare may free the old block first.
+  std::memmove(Prepare(length), text, length);
+  SetLength(length);
+}
+
+void Chaine::Append(const char* text, size_t length) {
+  if (length == 0) return;
+  const size_t old_length = Length();
+  const size_t new_length = old_length + length;
+  if (new_length <= Capacity()) {
+    std::memmove(Data() + old_length, text, length);
+  } else {
+    const size_t capacity = GrownCapacity(new_length);
+    char* block = new char[capacity + 1];
+    std::memcpy(block, Data(), old_length);
+    // Copied before the old block is freed: the text may lie in it.
+    std::memcpy(block + old_length, text, length);
+    Adopt(block, capacity);
+  }
+  SetLength(new_length);
+}
 
 Chaine Chaine::Format(const char* format, ...) {
   char small[256];
@@ -27,11 +96,13 @@ Chaine Chaine::Format(const char* format, ...) {
     va_end(again);
     return result;
   }
-  if (static_cast<size_t>(needed) < sizeof small) {
-    result.text_.assign(small, static_cast<size_t>(needed));
+  const auto length = static_cast<size_t>(needed);
+  if (length < sizeof small) {
+    result.Assign(small, length);
   } else {
-    result.text_.resize(static_cast<size_t>(needed));
-    std::vsnprintf(result.text_.data(), result.text_.size() + 1, format, again);
+    // Longer than the small buffer, so on the heap.
+    std::vsnprintf(result.Prepare(length), length + 1, format, again);
+    result.SetHeapLength(length);
   }
   va_end(again);
   return result;
@@ -47,35 +118,42 @@ Chaine Chaine::FromUtf8(std::string_view utf8) {
   return Chaine(orvsepa::Utf8ToWindows1252(utf8));
 }
 
-std::string Chaine::ToUtf8() const { return orvsepa::Windows1252ToUtf8(text_); }
+std::string Chaine::ToUtf8() const {
+  return orvsepa::Windows1252ToUtf8(View());
+}
 
 Chaine Chaine::Left(long n) const {
   if (n < 1) return Chaine();
-  if (static_cast<size_t>(n) >= text_.size()) return *this;
-  return Chaine(std::string_view(text_).substr(0, static_cast<size_t>(n)));
+  if (static_cast<size_t>(n) >= Length()) return *this;
+  return Chaine(View().substr(0, static_cast<size_t>(n)));
 }
 
 Chaine Chaine::Mid(long pos, long n) const {
-  if (pos < 0 || static_cast<size_t>(pos) >= text_.size() || n < 1)
+  if (pos < 0 || static_cast<size_t>(pos) >= Length() || n < 1)
     return Chaine();
-  return Chaine(std::string_view(text_).substr(static_cast<size_t>(pos),
-                                               static_cast<size_t>(n)));
+  return Chaine(
+      View().substr(static_cast<size_t>(pos), static_cast<size_t>(n)));
 }
 
 Chaine Chaine::Mid(long pos) const {
-  if (pos < 0 || static_cast<size_t>(pos) >= text_.size()) return Chaine();
-  return Chaine(std::string_view(text_).substr(static_cast<size_t>(pos)));
+  if (pos < 0 || static_cast<size_t>(pos) >= Length()) return Chaine();
+  return Chaine(View().substr(static_cast<size_t>(pos)));
 }
 
 Chaine& Chaine::TrimLeft(char c) {
-  const size_t first = text_.find_first_not_of(c);
-  text_.erase(0, first == std::string::npos ? text_.size() : first);
+  const std::string_view text = View();
+  const size_t first = text.find_first_not_of(c);
+  if (first == std::string_view::npos) {
+    SetLength(0);
+  } else if (first > 0) {
+    Assign(text.data() + first, text.size() - first);
+  }
   return *this;
 }
 
 Chaine& Chaine::TrimRight(char c) {
-  const size_t last = text_.find_last_not_of(c);
-  text_.erase(last == std::string::npos ? 0 : last + 1);
+  const size_t last = View().find_last_not_of(c);
+  SetLength(last == std::string_view::npos ? 0 : last + 1);
   return *this;
 }
 
@@ -85,30 +163,34 @@ Chaine& Chaine::Trim(char c) {
 }
 
 Chaine& Chaine::ToUpper() {
-  for (char& c : text_) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  char* text = Data();
+  const size_t length = Length();
+  for (size_t i = 0; i < length; ++i) {
+    if (text[i] >= 'a' && text[i] <= 'z')
+      text[i] = static_cast<char>(text[i] - 'a' + 'A');
   }
   return *this;
 }
 
 long Chaine::ToLong() const {
   // Spaces anywhere are ignored, as the settings files and flat records need.
+  const std::string_view text = View();
   size_t i = 0;
-  const size_t n = text_.size();
+  const size_t n = text.size();
   auto skip_spaces = [&] {
-    while (i < n && text_[i] == ' ') ++i;
+    while (i < n && text[i] == ' ') ++i;
   };
   skip_spaces();
   bool negative = false;
-  if (i < n && (text_[i] == '-' || text_[i] == '+')) {
-    negative = text_[i] == '-';
+  if (i < n && (text[i] == '-' || text[i] == '+')) {
+    negative = text[i] == '-';
     ++i;
   }
   unsigned long value = 0;
   for (;;) {
     skip_spaces();
-    if (i >= n || text_[i] < '0' || text_[i] > '9') break;
-    value = value * 10 + static_cast<unsigned long>(text_[i] - '0');
+    if (i >= n || text[i] < '0' || text[i] > '9') break;
+    value = value * 10 + static_cast<unsigned long>(text[i] - '0');
     ++i;
   }
   // Negated as unsigned: the most negative long has no positive counterpart.
@@ -116,14 +198,15 @@ long Chaine::ToLong() const {
 }
 
 void Chaine::PlaceInField(char* field, size_t width, char fill) const {
-  const size_t copied = text_.size() < width ? text_.size() : width;
-  std::memcpy(field, text_.data(), copied);
+  const size_t length = Length();
+  const size_t copied = length < width ? length : width;
+  std::memcpy(field, Data(), copied);
   std::memset(field + copied, fill, width - copied);
 }
 
 long Chaine::Find(char c, size_t from) const {
-  const size_t at = text_.find(c, from);
-  return at == std::string::npos ? -1 : static_cast<long>(at);
+  const size_t at = View().find(c, from);
+  return at == std::string_view::npos ? -1 : static_cast<long>(at);
 }
 
 namespace {
@@ -176,13 +259,12 @@ bool HasDotSegment(std::string_view path) {
 
 // Resolves "." and ".." segments; ".." never climbs above the start of the path
 // or its root.
-std::string ResolveDots(std::string path) {
-  if (!HasDotSegment(path)) return path;
+std::string ResolveDots(std::string_view path) {
   size_t prefix_length = RootOf(path).size();
   if (prefix_length < path.size() && path[prefix_length] == '\\')
     ++prefix_length;
   std::vector<std::string_view> kept;
-  std::string_view rest = std::string_view(path).substr(prefix_length);
+  std::string_view rest = path.substr(prefix_length);
   const bool trailing = !rest.empty() && rest.back() == '\\';
   size_t start = 0;
   for (size_t i = 0; i <= rest.size(); ++i) {
@@ -196,7 +278,7 @@ std::string ResolveDots(std::string path) {
       start = i + 1;
     }
   }
-  std::string result = path.substr(0, prefix_length);
+  std::string result(path.substr(0, prefix_length));
   for (size_t i = 0; i < kept.size(); ++i) {
     if (i > 0) result += '\\';
     result += kept[i];
@@ -209,20 +291,20 @@ std::string ResolveDots(std::string path) {
 
 Chaine Chaine::CombinePath(const Chaine& segment) const {
   if (segment.IsEmpty()) return *this;
-  std::string joined;
-  const std::string_view seg = segment.text_;
-  if (text_.empty() || IsAbsolute(seg)) {
-    joined = segment.text_;
+  const std::string_view text = View();
+  const std::string_view seg = segment.View();
+  Chaine joined;
+  if (text.empty() || IsAbsolute(seg)) {
+    joined = segment;
   } else if (seg[0] == '\\') {
-    joined.reserve(text_.size() + seg.size());
-    joined = RootOf(text_);
-    joined += seg;
+    joined = Chaine(RootOf(text));
+    joined += segment;
   } else {
-    joined.reserve(text_.size() + 1 + seg.size());
-    joined = text_;
-    const char last = text_.back();
+    joined = *this;
+    const char last = text.back();
     if (!IsSeparator(last) && last != ':') joined += '\\';
-    joined += seg;
+    joined += segment;
   }
-  return Chaine(ResolveDots(std::move(joined)));
+  if (!HasDotSegment(joined.View())) return joined;
+  return Chaine(ResolveDots(joined.View()));
 }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "foundation/windows_1252.h"
 
 namespace {
@@ -150,6 +155,110 @@ TEST(Chaine, CopiesAreIndependent) {
   EXPECT_EQ(a, "abc");
   EXPECT_EQ(b, "ABC");
   EXPECT_NE(a, b);
+}
+
+// Texts are held in the object up to 30 characters and on the heap beyond:
+// every operation is checked against std::string on texts whose lengths cross
+// that limit both ways, the texts taken from each other and from themselves.
+TEST(Chaine, BehavesAsAStringOnEitherSideOfTheLengthHeldInPlace) {
+  std::mt19937 random(20270102);
+  auto text_of = [&](size_t length) {
+    std::string text(length, ' ');
+    for (char& c : text) c = static_cast<char>('a' + random() % 4);
+    return text;
+  };
+  const size_t lengths[] = {0, 1, 15, 16, 30, 31, 32, 33, 47, 62, 100};
+  std::vector<Chaine> texts(4);
+  std::vector<std::string> models(4);
+  for (int step = 0; step < 20000; ++step) {
+    const size_t to = random() % 4;
+    const size_t from = random() % 4;
+    Chaine& text = texts[to];
+    std::string& model = models[to];
+    switch (random() % 10) {
+      case 0:
+        model = text_of(lengths[random() % std::size(lengths)]);
+        text = Chaine(model.c_str());
+        break;
+      case 1:
+        text = texts[from];
+        model = models[from];
+        break;
+      case 2:
+        text = std::move(texts[from]);
+        model = models[from];
+        if (to != from) models[from] = std::string(texts[from].View());
+        break;
+      case 3:
+        text += texts[from];
+        model += models[from];
+        break;
+      case 4:
+        text += static_cast<char>('a' + random() % 4);
+        model += text[text.Length() - 1];
+        break;
+      case 5: {
+        const char c = static_cast<char>('a' + random() % 4);
+        text.TrimLeft(c);
+        model.erase(0, std::min(model.find_first_not_of(c), model.size()));
+        break;
+      }
+      case 6: {
+        const char c = static_cast<char>('a' + random() % 4);
+        text.TrimRight(c);
+        const size_t last = model.find_last_not_of(c);
+        model.erase(last == std::string::npos ? 0 : last + 1);
+        break;
+      }
+      case 7: {
+        const long at = static_cast<long>(random() % 40);
+        const long n = static_cast<long>(random() % 40);
+        text = texts[from].Mid(at, n);
+        model = static_cast<size_t>(at) < models[from].size()
+                    ? models[from].substr(static_cast<size_t>(at),
+                                          static_cast<size_t>(n))
+                    : "";
+        break;
+      }
+      case 8: {
+        Chaine copy(texts[from]);
+        copy.ToUpper();
+        text = copy;
+        model = models[from];
+        for (char& c : model) {
+          if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+        break;
+      }
+      case 9:
+        if (!model.empty()) {
+          const size_t at = random() % model.size();
+          text[at] = 'z';
+          model[at] = 'z';
+        }
+        break;
+    }
+    ASSERT_EQ(std::string(text.View()), model) << "step " << step;
+    ASSERT_EQ(text.Length(), model.size());
+    ASSERT_EQ(text.c_str()[text.Length()], '\0');
+    ASSERT_EQ(std::string(texts[from].View()), models[from]);
+  }
+}
+
+TEST(Chaine, ComparesAndOrdersByBytesWhereverItsTextIsHeld) {
+  const std::string held(30, 'a');
+  const std::string longer = held + "a";
+  EXPECT_EQ(Chaine(held.c_str()), held.c_str());
+  EXPECT_NE(Chaine(held.c_str()), Chaine(longer.c_str()));
+  EXPECT_LT(Chaine(held.c_str()), Chaine(longer.c_str()));
+  EXPECT_LT(Chaine(longer.c_str()), Chaine("b"));
+  EXPECT_GT(Chaine("\xE9"), Chaine("z"));  // bytes compare unsigned
+  Chaine grown(held.c_str());
+  grown += "a";
+  EXPECT_EQ(grown, Chaine(longer.c_str()));
+  grown.TrimRight('a');
+  EXPECT_TRUE(grown.IsEmpty());
+  EXPECT_EQ(grown, "");
 }
 
 }  // namespace

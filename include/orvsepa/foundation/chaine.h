@@ -4,6 +4,8 @@
 #define ORVSEPA_FOUNDATION_CHAINE_H_
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,9 +24,46 @@
 //   std::string shown = transfer.CreditorName().ToUtf8();
 // A debug build of the library reports a party name that looks like UTF-8
 // taken as Windows-1252 with a warning when the document is checked.
+//
+// A text of up to 30 characters is held in the object itself, without a heap
+// block: names, IBANs, references and the texts of records mostly are, so a
+// document holds its texts in its own objects.
 class ORVSEPA_EXPORT Chaine {
  public:
   Chaine() = default;
+  // Inline, so that a text held in place is copied in two wide moves the
+  // compiler sees, as it sees the stores that made it.
+  Chaine(const Chaine& other) {
+    if (other.IsOnHeap()) {
+      Assign(other.HeapData(), other.HeapLength());
+    } else {
+      std::memcpy(bytes_, other.bytes_, kSize);
+    }
+  }
+  Chaine(Chaine&& other) noexcept {
+    std::memcpy(bytes_, other.bytes_, kSize);
+    other.SetInlineLength(0);
+  }
+  Chaine& operator=(const Chaine& other) {
+    if (this == &other) return *this;
+    if (!IsOnHeap() && !other.IsOnHeap()) {
+      std::memcpy(bytes_, other.bytes_, kSize);
+    } else {
+      Assign(other.Data(), other.Length());
+    }
+    return *this;
+  }
+  Chaine& operator=(Chaine&& other) noexcept {
+    if (this == &other) return *this;
+    if (IsOnHeap()) Release();
+    std::memcpy(bytes_, other.bytes_, kSize);
+    other.SetInlineLength(0);
+    return *this;
+  }
+  ~Chaine() {
+    if (IsOnHeap()) Release();
+  }
+
   // The bytes as Windows-1252 characters.
   Chaine(const char* text);  // NOLINT: texts are written as literals everywhere
 #if defined(__cpp_char8_t)
@@ -32,11 +71,11 @@ class ORVSEPA_EXPORT Chaine {
   Chaine(const char8_t* utf8);  // NOLINT: as easy to write as a plain literal
   // The empty text, as a null const char* gives it; without it a nullptr
   // literal would be ambiguous between the two pointer kinds.
-  Chaine(std::nullptr_t) {}  // NOLINT
+  Chaine(std::nullptr_t) : Chaine() {}  // NOLINT
 #endif
   Chaine(const char* text, size_t length);
   explicit Chaine(std::string_view text);
-  explicit Chaine(std::string&& text) : text_(std::move(text)) {}
+  explicit Chaine(const std::string& text) : Chaine(std::string_view(text)) {}
 
   // printf-style formatting ("%s: %s", "Paiement[%d]", "%06d", "%6.6s"); pass
   // c_str() for texts.
@@ -54,27 +93,30 @@ class ORVSEPA_EXPORT Chaine {
   // Converts to UTF-8; the five bytes Windows-1252 leaves undefined become "?".
   std::string ToUtf8() const;
 
-  size_t Length() const { return text_.size(); }
-  bool IsEmpty() const { return text_.empty(); }
-  const char* c_str() const { return text_.c_str(); }
-  const std::string& str() const { return text_; }
-  std::string_view View() const { return text_; }
-  operator std::string_view() const { return text_; }  // NOLINT
+  size_t Length() const {
+    return IsOnHeap() ? HeapLength() : Tag();
+  }
+  bool IsEmpty() const { return Length() == 0; }
+  const char* c_str() const { return Data(); }
+  // A copy of the characters.
+  std::string str() const { return std::string(View()); }
+  std::string_view View() const { return {Data(), Length()}; }
+  operator std::string_view() const { return View(); }  // NOLINT
 
   // REQUIRES: i < Length().
-  char operator[](size_t i) const { return text_[i]; }
-  char& operator[](size_t i) { return text_[i]; }
+  char operator[](size_t i) const { return Data()[i]; }
+  char& operator[](size_t i) { return Data()[i]; }
 
   Chaine& operator+=(const Chaine& other) {
-    text_ += other.text_;
+    Append(other.Data(), other.Length());
     return *this;
   }
   Chaine& operator+=(const char* other) {
-    text_ += other;
+    Append(other, std::strlen(other));
     return *this;
   }
   Chaine& operator+=(char c) {
-    text_ += c;
+    Append(&c, 1);
     return *this;
   }
   friend Chaine operator+(const Chaine& a, const Chaine& b) {
@@ -92,13 +134,13 @@ class ORVSEPA_EXPORT Chaine {
   }
 
   friend bool operator==(const Chaine& a, const Chaine& b) {
-    return a.text_ == b.text_;
+    return a.View() == b.View();
   }
   friend bool operator==(const Chaine& a, const char* b) {
-    return a.text_ == b;
+    return a.View() == std::string_view(b);
   }
   friend auto operator<=>(const Chaine& a, const Chaine& b) {
-    return a.text_ <=> b.text_;
+    return a.View() <=> b.View();
   }
 
   // The first n characters: the whole text when n >= Length(), empty when
@@ -138,7 +180,55 @@ class ORVSEPA_EXPORT Chaine {
   long Find(char c, size_t from = 0) const;
 
  private:
-  std::string text_;
+  // The object's 32 bytes. The first is the tag: the length of a text held
+  // in place, whose characters and terminator follow, or kHeapTag. On the
+  // heap: the block's address, the length and the capacity (without
+  // terminator) at offsets 8, 16 and 24. The empty text is all zeros.
+  static constexpr size_t kSize = 32;
+  static constexpr size_t kInlineCapacity = kSize - 2;
+  static constexpr unsigned char kHeapTag = 0xFF;
+  static constexpr size_t kDataAt = 8;
+  static constexpr size_t kLengthAt = 16;
+  static constexpr size_t kCapacityAt = 24;
+
+  unsigned char Tag() const { return static_cast<unsigned char>(bytes_[0]); }
+  bool IsOnHeap() const { return Tag() == kHeapTag; }
+  char* HeapData() const {
+    char* data;
+    std::memcpy(&data, bytes_ + kDataAt, sizeof data);
+    return data;
+  }
+  size_t HeapField(size_t at) const {
+    size_t value;
+    std::memcpy(&value, bytes_ + at, sizeof value);
+    return value;
+  }
+  size_t HeapLength() const { return HeapField(kLengthAt); }
+  size_t Capacity() const {
+    return IsOnHeap() ? HeapField(kCapacityAt) : kInlineCapacity;
+  }
+  const char* Data() const { return IsOnHeap() ? HeapData() : bytes_ + 1; }
+  char* Data() { return IsOnHeap() ? HeapData() : bytes_ + 1; }
+  void SetInlineLength(size_t length) {
+    bytes_[1 + length] = '\0';
+    bytes_[0] = static_cast<char>(length);
+  }
+
+  size_t GrownCapacity(size_t length) const;
+  // Makes block, of capacity characters and a terminator, the text's storage.
+  void Adopt(char* block, size_t capacity);
+  // Room for length characters, which the caller then writes; the old
+  // characters are lost when it has to grow.
+  char* Prepare(size_t length);
+  // Sets the length of a text whose characters are written; REQUIRES:
+  // length <= Capacity().
+  void SetLength(size_t length);
+  void SetHeapLength(size_t length);
+  void Assign(const char* text, size_t length);
+  void Append(const char* text, size_t length);
+  void Release() { delete[] HeapData(); }
+
+  alignas(8) char bytes_[kSize] = {};
 };
 
 #endif  // ORVSEPA_FOUNDATION_CHAINE_H_
