@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "serializers/cfonb_characters.h"
 #include "serializers/sepa_characters.h"
@@ -191,11 +191,10 @@ static_assert(kCfonbMap['a'] == 'A' && kCfonbMap[','] == '.' &&
 // the marked bytes dropped and each run of spaces of the result collapsed into
 // one space (a run that forms only once a character between spaces is dropped
 // collapses too). Spaces at the end of what out held before do not count.
-void AppendConverted(std::string& out, std::string_view text,
-                     const ByteMap& map, const Spellings& spellings) {
-  // Most texts start with a run, often the whole text, that the conversion
-  // leaves as it is: bytes mapped to themselves, no two spaces in a row. That
-  // run is copied at once.
+// The length of the run that starts text and that the conversion leaves as it
+// is: bytes mapped to themselves, no two spaces in a row. Most texts start
+// with such a run, often the whole text.
+size_t UnchangedStart(std::string_view text, const ByteMap& map) {
   size_t unchanged = 0;
   bool after_space = false;
   for (; unchanged < text.size(); ++unchanged) {
@@ -206,8 +205,40 @@ void AppendConverted(std::string& out, std::string_view text,
     if (mapped != byte || mapped <= kSpelled || (space && after_space)) break;
     after_space = space;
   }
+  return unchanged;
+}
+
+// The few members of std::string that AppendConverted uses, over a buffer on
+// the stack, for the texts whose conversion surely fits: a spelled letter
+// takes two bytes at most.
+class StackText {
+ public:
+  static constexpr size_t kCapacity = 512;
+  static bool Fits(size_t text_length) { return text_length <= kCapacity / 2; }
+
+  size_t size() const { return size_; }
+  char* data() { return bytes_; }
+  // REQUIRES: length <= kCapacity.
+  void resize(size_t length) { size_ = length; }
+  void append(std::string_view text) {
+    if (text.empty()) return;
+    std::memcpy(bytes_ + size_, text.data(), text.size());
+    size_ += text.size();
+  }
+
+ private:
+  char bytes_[kCapacity];
+  size_t size_ = 0;
+};
+
+template <class Text>
+void AppendConverted(Text& out, std::string_view text, const ByteMap& map,
+                     const Spellings& spellings) {
+  // The unchanged run is copied at once.
+  const size_t unchanged = UnchangedStart(text, map);
   out.append(text.substr(0, unchanged));
   if (unchanged == text.size()) return;
+  bool after_space = unchanged > 0 && text[unchanged - 1] == ' ';
   text.remove_prefix(unchanged);
   // Room for one byte per byte read; a spelled letter adds what it needs, so
   // the bytes still to read always fit.
@@ -240,9 +271,15 @@ void AppendConverted(std::string& out, std::string_view text,
 
 Chaine Convert(const Chaine& text, const ByteMap& map,
                const Spellings& spellings) {
+  if (UnchangedStart(text.View(), map) == text.Length()) return text;
+  if (StackText::Fits(text.Length())) {
+    StackText out;
+    AppendConverted(out, text.View(), map, spellings);
+    return Chaine(out.data(), out.size());
+  }
   std::string out;
   AppendConverted(out, text.View(), map, spellings);
-  return Chaine(std::move(out));
+  return Chaine(out);
 }
 
 bool AllIn(const Chaine& text, const ByteSet& set) {
@@ -267,7 +304,7 @@ Chaine EPaymentSerializerTools::ToAcceptedChars(const Chaine& text) {
       out += static_cast<char>(kAcceptedMap[byte]);
     }
   }
-  return Chaine(std::move(out));
+  return Chaine(out);
 }
 
 namespace orvsepa::serializers {
