@@ -1,8 +1,6 @@
 #include "orvsepa/platform/iban.h"
 
-#include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/iban_registry.h"
 #include "platform/iso7064.h"
@@ -41,12 +39,12 @@ bool IsRibCountry(std::string_view code) {
 EIBAN::EIBAN(const Chaine& text, bool /*reserved*/) {
   // Users type the paper form (groups of four) and lower case; both mean the
   // same IBAN.
-  std::string electronic;
-  electronic.reserve(text.Length());
-  for (char c : text.View()) {
-    if (c != ' ') electronic += c;
+  text_ = text;
+  size_t kept = 0;
+  for (size_t i = 0; i < text_.Length(); ++i) {
+    if (text_[i] != ' ') text_[kept++] = text_[i];
   }
-  text_ = Chaine(std::move(electronic));
+  if (kept < text_.Length()) text_ = text_.Left(static_cast<long>(kept));
   text_.ToUpper();
 }
 
