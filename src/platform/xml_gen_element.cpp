@@ -116,7 +116,9 @@ void EXMLGenElement::Reset(std::string_view name, NameKind kind) {
     name_made_ = true;
   }
   attribute_count_ = 0;
-  value_ = Chaine();
+  // Most elements are leaves written at once or parents, which leave their
+  // value empty.
+  if (!value_.IsEmpty()) value_ = Chaine();
   start_written_ = false;
   finished_ = false;
   open_child_ = nullptr;
