@@ -270,5 +270,5 @@ Chaine ECurrency::ToText(int decimals, int width,
   }
   std::string text(first, whole_length);
   if (decimals > 0) AppendFraction(text, fraction, decimals, width, separator);
-  return Chaine(std::move(text));
+  return Chaine(text);
 }

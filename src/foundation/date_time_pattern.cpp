@@ -106,7 +106,7 @@ Chaine FormatDateTime(std::string_view pattern, const DateTimeFields& fields) {
     if (!AppendField(out, c, run, fields)) out.append(pattern.substr(i, run));
     i += run;
   }
-  return Chaine(std::move(out));
+  return Chaine(out);
 }
 
 // The civil-calendar algorithms of Howard Hinnant's "chrono-compatible

@@ -94,7 +94,7 @@ Chaine DecodeUtf16(std::string_view bytes, bool little_endian) {
     orvsepa::AppendWindows1252(out,
                                unit >= 0xD800 && unit <= 0xDFFF ? U'?' : unit);
   }
-  return Chaine(std::move(out));
+  return Chaine(out);
 }
 
 Chaine DecodeIso88591(std::string_view bytes) {
@@ -105,7 +105,7 @@ Chaine DecodeIso88591(std::string_view bytes) {
     // Windows-1252.
     if (byte >= 0x80 && byte < 0xA0) c = '?';
   }
-  return Chaine(std::move(out));
+  return Chaine(out);
 }
 
 void AppendUtf16(std::string& out, std::string_view text, bool little_endian) {

@@ -92,7 +92,7 @@ bool EIniFile::Open(const Chaine& path, bool readOnly, bool mustExist) {
     std::string content;
     std::string error;
     if (!orvsepa::ReadWholeFile(path.str(), kMaxFileSize, &content, &error)) {
-      last_error_ = Chaine(std::move(error));
+      last_error_ = Chaine(error);
       return false;
     }
     Parse(content);
@@ -106,7 +106,7 @@ bool EIniFile::Close() {
   if (open_ && !read_only_ && changed_) {
     std::string error;
     saved = orvsepa::WriteFileAtomically(path_.str(), Serialize(), &error);
-    if (!saved) last_error_ = Chaine(std::move(error));
+    if (!saved) last_error_ = Chaine(error);
   }
   lines_.clear();
   open_ = false;

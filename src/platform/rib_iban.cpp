@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
-#include <utility>
 
 #include "platform/iso7064.h"
 #include "platform/rib_key.h"
@@ -101,7 +100,7 @@ EIBAN RibIban::Of(std::string_view bank, std::string_view branch,
   iban[2] = static_cast<char>('0' + check / 10);
   iban[3] = static_cast<char>('0' + check % 10);
   EIBAN result;
-  result.text_ = Chaine(std::move(iban));
+  result.text_ = Chaine(iban);
   return result;
 }
 

@@ -56,7 +56,7 @@ Chaine SpecialORVPath::Get(int id, int notExistAction) {
       !orvsepa::CreateFolders(folder, &error)) {
     folder.clear();
   }
-  return Chaine(std::move(folder));
+  return Chaine(folder);
 }
 
 Chaine SpecialORVPath::HostIniFile() {
