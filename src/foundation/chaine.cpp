@@ -9,15 +9,15 @@
 #include "foundation/windows_1252.h"
 
 Chaine::Chaine(const char* text) : Chaine() {
-  if (text != nullptr) Assign(text, std::strlen(text));
+  if (text != nullptr) AssignBytes(text, std::strlen(text));
 }
 
 Chaine::Chaine(const char* text, size_t length) : Chaine() {
-  Assign(text, length);
+  AssignBytes(text, length);
 }
 
 Chaine::Chaine(std::string_view text) : Chaine() {
-  Assign(text.data(), text.size());
+  AssignBytes(text.data(), text.size());
 }
 
 size_t Chaine::GrownCapacity(size_t length) const {
@@ -55,7 +55,7 @@ void Chaine::SetLength(size_t length) {
   }
 }
 
-void Chaine::Assign(const char* text, size_t length) {
+void Chaine::AssignBytes(const char* text, size_t length) {
   if (length == 0) {
     SetLength(0);
     return;
@@ -98,7 +98,7 @@ Chaine Chaine::Format(const char* format, ...) {
   }
   const auto length = static_cast<size_t>(needed);
   if (length < sizeof small) {
-    result.Assign(small, length);
+    result.AssignBytes(small, length);
   } else {
     // Longer than the small buffer, so on the heap.
     std::vsnprintf(result.Prepare(length), length + 1, format, again);
@@ -146,7 +146,7 @@ Chaine& Chaine::TrimLeft(char c) {
   if (first == std::string_view::npos) {
     SetLength(0);
   } else if (first > 0) {
-    Assign(text.data() + first, text.size() - first);
+    AssignBytes(text.data() + first, text.size() - first);
   }
   return *this;
 }

@@ -175,7 +175,7 @@ TEST(Chaine, BehavesAsAStringOnEitherSideOfTheLengthHeldInPlace) {
     const size_t from = random() % 4;
     Chaine& text = texts[to];
     std::string& model = models[to];
-    switch (random() % 10) {
+    switch (random() % 11) {
       case 0:
         model = text_of(lengths[random() % std::size(lengths)]);
         text = Chaine(model.c_str());
@@ -237,6 +237,15 @@ TEST(Chaine, BehavesAsAStringOnEitherSideOfTheLengthHeldInPlace) {
           model[at] = 'z';
         }
         break;
+      case 10: {
+        // A part of another text or of this one.
+        const std::string_view source = texts[from].View();
+        const size_t at = source.empty() ? 0 : random() % source.size();
+        const std::string part(source.substr(at));
+        text.Assign(source.substr(at));
+        model = part;
+        break;
+      }
     }
     ASSERT_EQ(std::string(text.View()), model) << "step " << step;
     ASSERT_EQ(text.Length(), model.size());

@@ -35,7 +35,7 @@ class ORVSEPA_EXPORT Chaine {
   // compiler sees, as it sees the stores that made it.
   Chaine(const Chaine& other) {
     if (other.IsOnHeap()) {
-      Assign(other.HeapData(), other.HeapLength());
+      AssignBytes(other.HeapData(), other.HeapLength());
     } else {
       std::memcpy(bytes_, other.bytes_, kSize);
     }
@@ -49,7 +49,7 @@ class ORVSEPA_EXPORT Chaine {
     if (!IsOnHeap() && !other.IsOnHeap()) {
       std::memcpy(bytes_, other.bytes_, kSize);
     } else {
-      Assign(other.Data(), other.Length());
+      AssignBytes(other.Data(), other.Length());
     }
     return *this;
   }
@@ -106,6 +106,14 @@ class ORVSEPA_EXPORT Chaine {
   // REQUIRES: i < Length().
   char operator[](size_t i) const { return Data()[i]; }
   char& operator[](size_t i) { return Data()[i]; }
+
+  // Replaces the text with a copy of text, which may be a part of it, in this
+  // text's own storage: what *this = Chaine(text) gives, without making a
+  // second text first.
+  Chaine& Assign(std::string_view text) {
+    AssignBytes(text.data(), text.size());
+    return *this;
+  }
 
   Chaine& operator+=(const Chaine& other) {
     Append(other.Data(), other.Length());
@@ -224,7 +232,7 @@ class ORVSEPA_EXPORT Chaine {
   // length <= Capacity().
   void SetLength(size_t length);
   void SetHeapLength(size_t length);
-  void Assign(const char* text, size_t length);
+  void AssignBytes(const char* text, size_t length);
   void Append(const char* text, size_t length);
   void Release() { delete[] HeapData(); }
 
