@@ -7,13 +7,14 @@
 
 namespace orvsepa::model {
 
-void FieldHandover::GiveName(EPaymentData::CNamedParty& party, Chaine&& name) {
-  party.name_ = std::move(name);
+void FieldHandover::GiveName(EPaymentData::CNamedParty& party,
+                             std::string_view name) {
+  party.name_.Assign(name);
 }
 
 void FieldHandover::GiveName(EPaymentData::CIdentification& identification,
-                             Chaine&& name) {
-  identification.name_ = std::move(name);
+                             std::string_view name) {
+  identification.name_.Assign(name);
 }
 
 void FieldHandover::GiveIdentification(
@@ -21,14 +22,21 @@ void FieldHandover::GiveIdentification(
   account.identification_ = std::move(iban);
 }
 
+void FieldHandover::GiveEndToEndIdentification(
+    EPaymentData::CPaymentInformation::CTransactionInformation& transaction,
+    std::string_view identification) {
+  transaction.payment_identification_.end_to_end_identification_.Assign(
+      identification);
+}
+
 void FieldHandover::GiveUnstructuredRemittance(
     EPaymentData::CPaymentInformation::CTransactionInformation& transaction,
-    Chaine&& text) {
+    std::string_view text) {
   using Remittance = EPaymentData::CPaymentInformation::
       CTransactionInformation::CRemittanceInformation;
   // The text held in place, as AddUnstructuredData puts the first one.
   auto information = std::make_unique<Remittance>();
-  information->text_.data_ = std::move(text);
+  information->text_.data_.Assign(text);
   information->has_text_ = true;
   transaction.remittance_information_ =
       SharedNode<Remittance>(information.release());

@@ -73,7 +73,7 @@ EIBAN RibIban::OfWellFormed(std::string_view bank, std::string_view branch,
   text[2] = static_cast<char>('0' + check / 10);
   text[3] = static_cast<char>('0' + check % 10);
   EIBAN result;
-  result.text_ = Chaine(text, kLength);
+  result.text_.Assign(std::string_view(text, kLength));
   return result;
 }
 

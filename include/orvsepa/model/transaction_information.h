@@ -67,6 +67,8 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::CTransactionInformation
     void SetEndToEndIdentification(const Chaine& identification);
 
    private:
+    friend class orvsepa::model::FieldHandover;
+
     orvsepa::model::SparseText instruction_identification_;
     Chaine end_to_end_identification_;
   };
@@ -128,7 +130,7 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::CTransactionInformation
  private:
   // The block asks its transactions for their ContextName().
   friend class EPaymentData::CPaymentInformation;
-  // The library's readers move in the remittance texts they make for it.
+  // The library's readers make their texts in place.
   friend class orvsepa::model::FieldHandover;
 
   // The purpose and the regulatory reportings, which most transactions leave

@@ -15,20 +15,21 @@ using Block = ECreditTransferData::CPaymentInformation;
 using Transfer = Block::CCreditTransferTransactionInformation;
 
 void Fill(Transfer& transfer, cfonb::Operation& operation) {
-  // The texts and the account moved in rather than copied by the setters.
+  // The texts made in place and the account moved in, where the setters
+  // would copy them.
   using orvsepa::model::FieldHandover;
-  transfer.SetEndToEndIdentification(Chaine(operation.end_to_end_id));
-  FieldHandover::GiveName(transfer.Creditor(), Chaine(operation.name));
+  FieldHandover::GiveEndToEndIdentification(transfer, operation.end_to_end_id);
+  FieldHandover::GiveName(transfer.Creditor(), operation.name);
   FieldHandover::GiveName(
       transfer.CreditorAgent().FinancialInstitutionIdentification(),
-      Chaine(operation.agent_name));
+      operation.agent_name);
   FieldHandover::GiveIdentification(transfer.CreditorAccount(),
                                     std::move(operation.account));
   transfer.SetInstructedAmount(orvsepa::flat::Euros(operation.cents),
                                orvsepa::flat::EuroCode());
   if (operation.has_remittance)
     FieldHandover::GiveUnstructuredRemittance(transfer,
-                                              Chaine(operation.remittance));
+                                              operation.remittance);
 }
 
 Block BlockOf(const cfonb::Remise& remise) {

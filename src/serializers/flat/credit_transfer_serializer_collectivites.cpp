@@ -106,15 +106,15 @@ bool ECreditTransferSerializerCollectivites::Import(ECreditTransferData& data,
     auto transfer = std::make_unique<Transfer>();
     FieldHandover::GiveIdentification(transfer->CreditorAccount(),
                                       std::move(operation.account));
-    FieldHandover::GiveName(transfer->Creditor(), Chaine(operation.name));
+    FieldHandover::GiveName(transfer->Creditor(), operation.name);
     FieldHandover::GiveName(
         transfer->CreditorAgent().FinancialInstitutionIdentification(),
-        Chaine(operation.agent_name));
+        operation.agent_name);
     transfer->SetInstructedAmount(flat::Euros(operation.cents),
                                   flat::EuroCode());
     if (operation.has_remittance)
       FieldHandover::GiveUnstructuredRemittance(*transfer,
-                                                Chaine(operation.remittance));
+                                                operation.remittance);
     orvsepa::model::TransactionHandover::Give(block, std::move(transfer));
   };
   Chaine failure;

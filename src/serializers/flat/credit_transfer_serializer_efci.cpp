@@ -64,8 +64,8 @@ Chaine Text(const flat::LongRecord& record, flat::Field field) {
   return Chaine(record.GetText(field));
 }
 
-// Fills the fields the file gives into a new transfer, the texts and the
-// account moved in rather than copied by the setters.
+// Fills the fields the file gives into a new transfer, the texts made in place
+// and the account moved in, where the setters would copy them.
 void Fill(Transfer& transfer, const flat::LongRecord& detail, int64_t cents) {
   using orvsepa::model::FieldHandover;
   FieldHandover::GiveIdentification(
@@ -75,15 +75,15 @@ void Fill(Transfer& transfer, const flat::LongRecord& detail, int64_t cents) {
           detail.Get(efci::detail::kCreditorBranchCode),
           detail.Get(efci::detail::kCreditorAccountNumber)));
   FieldHandover::GiveName(transfer.Creditor(),
-                          Text(detail, efci::detail::kCreditorName));
+                          detail.GetText(efci::detail::kCreditorName));
   FieldHandover::GiveName(
       transfer.CreditorAgent().FinancialInstitutionIdentification(),
-      Text(detail, efci::detail::kCreditorAgentName));
+      detail.GetText(efci::detail::kCreditorAgentName));
   transfer.SetInstructedAmount(flat::Euros(cents), flat::EuroCode());
   // A field of spaces only is no text.
   if (!detail.GetText(efci::detail::kRemittance).empty())
     FieldHandover::GiveUnstructuredRemittance(
-        transfer, Text(detail, efci::detail::kRemittance));
+        transfer, detail.GetText(efci::detail::kRemittance));
 }
 
 }  // namespace

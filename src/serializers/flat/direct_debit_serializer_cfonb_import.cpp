@@ -15,20 +15,21 @@ using Block = EDirectDebitData::CPaymentInformation;
 using Debit = Block::CDirectDebitTransactionInformation;
 
 void Fill(Debit& debit, cfonb::Operation& operation) {
-  // The texts and the account moved in rather than copied by the setters.
+  // The texts made in place and the account moved in, where the setters
+  // would copy them.
   using orvsepa::model::FieldHandover;
-  debit.SetEndToEndIdentification(Chaine(operation.end_to_end_id));
-  FieldHandover::GiveName(debit.Debtor(), Chaine(operation.name));
+  FieldHandover::GiveEndToEndIdentification(debit, operation.end_to_end_id);
+  FieldHandover::GiveName(debit.Debtor(), operation.name);
   FieldHandover::GiveName(
       debit.DebtorAgent().FinancialInstitutionIdentification(),
-      Chaine(operation.agent_name));
+      operation.agent_name);
   FieldHandover::GiveIdentification(debit.DebtorAccount(),
                                     std::move(operation.account));
   debit.SetInstructedAmount(orvsepa::flat::Euros(operation.cents),
                             orvsepa::flat::EuroCode());
   if (operation.has_remittance)
     FieldHandover::GiveUnstructuredRemittance(debit,
-                                              Chaine(operation.remittance));
+                                              operation.remittance);
 }
 
 // The header names the ordering party, here the creditor who collects.

@@ -114,14 +114,14 @@ bool EDirectDebitSerializerCollectivites::Import(EDirectDebitData& data,
     auto debit = std::make_unique<Debit>();
     FieldHandover::GiveIdentification(debit->DebtorAccount(),
                                       std::move(operation.account));
-    FieldHandover::GiveName(debit->Debtor(), Chaine(operation.name));
+    FieldHandover::GiveName(debit->Debtor(), operation.name);
     FieldHandover::GiveName(
         debit->DebtorAgent().FinancialInstitutionIdentification(),
-        Chaine(operation.agent_name));
+        operation.agent_name);
     debit->SetInstructedAmount(flat::Euros(operation.cents), flat::EuroCode());
     if (operation.has_remittance)
       FieldHandover::GiveUnstructuredRemittance(*debit,
-                                                Chaine(operation.remittance));
+                                                operation.remittance);
     orvsepa::model::TransactionHandover::Give(block, std::move(debit));
   };
   Chaine failure;
