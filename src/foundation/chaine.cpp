@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -55,6 +56,42 @@ void Chaine::SetLength(size_t length) {
   }
 }
 
+namespace {
+
+// Copies length bytes, 1 to 32, in at most two moves of a fixed width that
+// may overlap, every byte read before any is written: the two texts may
+// overlap as well. Short texts are most of a document's, and a call to
+// memmove costs more than their copy.
+void MoveShort(char* out, const char* text, size_t length) {
+  auto move_two = [&](auto word) {
+    constexpr size_t kWidth = sizeof word;
+    decltype(word) last;
+    std::memcpy(&word, text, kWidth);
+    std::memcpy(&last, text + length - kWidth, kWidth);
+    std::memcpy(out, &word, kWidth);
+    std::memcpy(out + length - kWidth, &last, kWidth);
+  };
+  struct Wide {
+    char bytes[16];
+  };
+  if (length >= 16) {
+    move_two(Wide{});
+  } else if (length >= 8) {
+    move_two(uint64_t{});
+  } else if (length >= 4) {
+    move_two(uint32_t{});
+  } else {
+    const char first = text[0];
+    const char middle = text[length / 2];
+    const char last = text[length - 1];
+    out[0] = first;
+    out[length / 2] = middle;
+    out[length - 1] = last;
+  }
+}
+
+}  // namespace
+
 void Chaine::AssignBytes(const char* text, size_t length) {
   if (length == 0) {
     SetLength(0);
@@ -62,7 +99,12 @@ void Chaine::AssignBytes(const char* text, size_t length) {
   }
   // Moved, not copied: the text may be part of this one. A text longer than
   // the capacity cannot be, so Prepare may free the old block first.
-  std::memmove(Prepare(length), text, length);
+  char* const out = Prepare(length);
+  if (length <= 32) {
+    MoveShort(out, text, length);
+  } else {
+    std::memmove(out, text, length);
+  }
   SetLength(length);
 }
 
