@@ -97,6 +97,9 @@ class ORVSEPA_EXPORT Chaine {
     return IsOnHeap() ? HeapLength() : Tag();
   }
   bool IsEmpty() const { return Length() == 0; }
+  // c_str() and View() point into the text: they hold while it is neither
+  // changed, moved nor destroyed. A moved short text takes its characters
+  // with it.
   const char* c_str() const { return Data(); }
   // A copy of the characters.
   std::string str() const { return std::string(View()); }
