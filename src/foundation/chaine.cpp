@@ -171,8 +171,7 @@ Chaine Chaine::Left(long n) const {
 }
 
 Chaine Chaine::Mid(long pos, long n) const {
-  if (pos < 0 || static_cast<size_t>(pos) >= Length() || n < 1)
-    return Chaine();
+  if (pos < 0 || static_cast<size_t>(pos) >= Length() || n < 1) return Chaine();
   return Chaine(
       View().substr(static_cast<size_t>(pos), static_cast<size_t>(n)));
 }

@@ -93,9 +93,7 @@ class ORVSEPA_EXPORT Chaine {
   // Converts to UTF-8; the five bytes Windows-1252 leaves undefined become "?".
   std::string ToUtf8() const;
 
-  size_t Length() const {
-    return IsOnHeap() ? HeapLength() : Tag();
-  }
+  size_t Length() const { return IsOnHeap() ? HeapLength() : Tag(); }
   bool IsEmpty() const { return Length() == 0; }
   // c_str() and View() point into the text: they hold while it is neither
   // changed, moved nor destroyed. A moved short text takes its characters

@@ -28,8 +28,7 @@ void Fill(Transfer& transfer, cfonb::Operation& operation) {
   transfer.SetInstructedAmount(orvsepa::flat::Euros(operation.cents),
                                orvsepa::flat::EuroCode());
   if (operation.has_remittance)
-    FieldHandover::GiveUnstructuredRemittance(transfer,
-                                              operation.remittance);
+    FieldHandover::GiveUnstructuredRemittance(transfer, operation.remittance);
 }
 
 Block BlockOf(const cfonb::Remise& remise) {

@@ -28,8 +28,7 @@ void Fill(Debit& debit, cfonb::Operation& operation) {
   debit.SetInstructedAmount(orvsepa::flat::Euros(operation.cents),
                             orvsepa::flat::EuroCode());
   if (operation.has_remittance)
-    FieldHandover::GiveUnstructuredRemittance(debit,
-                                              operation.remittance);
+    FieldHandover::GiveUnstructuredRemittance(debit, operation.remittance);
 }
 
 // The header names the ordering party, here the creditor who collects.

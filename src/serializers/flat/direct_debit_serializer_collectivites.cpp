@@ -120,8 +120,7 @@ bool EDirectDebitSerializerCollectivites::Import(EDirectDebitData& data,
         operation.agent_name);
     debit->SetInstructedAmount(flat::Euros(operation.cents), flat::EuroCode());
     if (operation.has_remittance)
-      FieldHandover::GiveUnstructuredRemittance(*debit,
-                                                operation.remittance);
+      FieldHandover::GiveUnstructuredRemittance(*debit, operation.remittance);
     orvsepa::model::TransactionHandover::Give(block, std::move(debit));
   };
   Chaine failure;
