@@ -100,7 +100,7 @@ EIBAN RibIban::Of(std::string_view bank, std::string_view branch,
   iban[2] = static_cast<char>('0' + check / 10);
   iban[3] = static_cast<char>('0' + check % 10);
   EIBAN result;
-  result.text_ = Chaine(iban);
+  result.text_.Assign(iban);
   return result;
 }
 

@@ -64,7 +64,7 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
     void SetData(const Chaine& data);
 
    private:
-    // The library's readers move in the texts they make for it.
+    // The library's readers make their remittance texts in place.
     friend class orvsepa::model::FieldHandover;
 
     Chaine data_;
@@ -97,7 +97,7 @@ class ORVSEPA_EXPORT EPaymentData::CPaymentInformation::
 
   // Transactions share their remittance information (shared_node.h).
   friend class orvsepa::model::SharedNode<CRemittanceInformation>;
-  // The library's readers move in the texts they make for it.
+  // The library's readers make their remittance texts in place.
   friend class orvsepa::model::FieldHandover;
   void AddHolder() const { holders_.fetch_add(1, std::memory_order_relaxed); }
   bool RemoveHolder() const {
